@@ -1,0 +1,162 @@
+// At device pixel ratio 2 the picture must be the 1x picture at twice the
+// pixels: the layout stays in logical pixels, every stroke one logical pixel.
+#include <algorithm>
+#include <cmath>
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "graph/paint.h"
+
+namespace {
+
+constexpr int fieldHeight = 20;
+
+QImage Render(QSize canvas, const char* text, int ratio)
+{
+    QImage image(canvas * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    Paint(painter, canvas, fieldHeight, text);
+    return image;
+}
+
+// How much of a pixel the curve's black covers, 0 to 1; navy counts as none.
+double Ink(QRgb pixel)
+{
+    return qBlue(pixel) == qRed(pixel) ? (255 - qRed(pixel)) / 255.0 : 0.0;
+}
+
+// The 1x pixel (x, y) against the mean of the four device pixels over it.
+int BlockDifference(const QImage& one, const QImage& two, int x, int y)
+{
+    int worst = 0;
+    const QRgb want = one.pixel(x, y);
+    for (int shift : {16, 8, 0}) {
+        const auto channel = [shift](QRgb pixel) { return int(pixel >> shift) & 0xff; };
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                sum += channel(two.pixel(2 * x + dx, 2 * y + dy));
+        worst = std::max(worst, std::abs(sum / 4 - channel(want)));
+    }
+    return worst;
+}
+
+struct Column {
+    double ink = 0;     // covered area, in logical pixels
+    double centre = 0;  // ink-weighted mean y, in logical pixels
+};
+
+// The curve's ink in the device columns [x, x + ratio) of an image.
+Column CurveInColumn(const QImage& image, int x, int ratio)
+{
+    Column column;
+    double moment = 0;
+    for (int dx = 0; dx < ratio; ++dx)
+        for (int y = 0; y < image.height(); ++y) {
+            const double ink = Ink(image.pixel(x + dx, y));
+            column.ink += ink;
+            moment += ink * (y + 0.5);
+        }
+    if (column.ink > 0)
+        column.centre = moment / column.ink / ratio;
+    column.ink /= ratio * ratio;
+    return column;
+}
+
+}  // namespace
+
+class DpiTest : public QObject {
+    Q_OBJECT
+
+    QImage one, two;
+
+private slots:
+    void init();
+    void cleanup();
+    void axesAndTicks_data();
+    void axesAndTicks();
+    void curveOfX_data();
+    void curveOfX();
+};
+
+void DpiTest::init()
+{
+    one = two = QImage();
+}
+
+void DpiTest::cleanup()
+{
+    if (!QTest::currentTestFailed() || one.isNull())
+        return;
+    const QString name = QString("dpi_%1_%2").arg(QTest::currentTestFunction(),
+                                                  QTest::currentDataTag());
+    one.save(name + "_1x.png");
+    two.save(name + "_2x.png");
+}
+
+void DpiTest::axesAndTicks_data()
+{
+    QTest::addColumn<QSize>("canvas");
+    QTest::newRow("1000x500 plot") << QSize(1000, 500 + fieldHeight);
+    QTest::newRow("odd sizes, no ticks") << QSize(641, 189 + fieldHeight);
+    QTest::newRow("narrow and tall") << QSize(100, 900 + fieldHeight);
+}
+
+// Both axes and every tick cover whole logical pixels, so each 1x pixel of
+// the bands around the axes equals the mean of its four device pixels.
+void DpiTest::axesAndTicks()
+{
+    QFETCH(QSize, canvas);
+    one = Render(canvas, "", 1);
+    two = Render(canvas, "", 2);
+    const int cx = (2 * (canvas.width() / 2) - 1) / 2;
+    const int cy = (2 * ((canvas.height() - fieldHeight) / 2) - 1) / 2 + fieldHeight;
+    int worst = 0;
+    for (int x = 0; x < canvas.width(); ++x)
+        for (int y = cy - 5; y <= cy + 5; ++y)
+            worst = std::max(worst, BlockDifference(one, two, x, y));
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = cx - 5; x <= cx + 5; ++x)
+            worst = std::max(worst, BlockDifference(one, two, x, y));
+    QCOMPARE_LE(worst, 2);
+}
+
+void DpiTest::curveOfX_data()
+{
+    axesAndTicks_data();
+}
+
+// Column by column the curve lies at the same height in logical pixels at
+// both ratios, and its ink covers what a band one logical pixel wide covers
+// at 45 degrees: from 1 (Qt's thin-line stroker, used at 1x, inks one pixel
+// per column) to sqrt 2 (the exact area). A stroke one device pixel wide
+// would cover half of that, a layout in device pixels would move the centre.
+void DpiTest::curveOfX()
+{
+    QFETCH(QSize, canvas);
+    one = Render(canvas, "x", 1);
+    two = Render(canvas, "x", 2);
+    const int cx = canvas.width() / 2;
+    int compared = 0;
+    for (int x = 0; x < canvas.width() - 1; ++x) {
+        const Column at1 = CurveInColumn(one, x, 1);
+        if (std::abs(x - cx) <= 6 || at1.centre < 3 || at1.centre > canvas.height() - 3)
+            continue;
+        const Column at2 = CurveInColumn(two, 2 * x, 2);
+        QVERIFY2(std::abs(at2.centre - at1.centre) < 0.25,
+                 qPrintable(QString("column %1: centre %2 at 1x, %3 at 2x")
+                                .arg(x).arg(at1.centre).arg(at2.centre)));
+        for (double ink : {at1.ink, at2.ink})
+            QVERIFY2(ink > 0.9 && ink < 1.5,
+                     qPrintable(QString("column %1: ink %2 at 1x, %3 at 2x")
+                                    .arg(x).arg(at1.ink).arg(at2.ink)));
+        ++compared;
+    }
+    QVERIFY(compared > canvas.width() / 4);
+}
+
+QTEST_MAIN(DpiTest)
+#include "dpi_test.moc"
