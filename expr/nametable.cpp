@@ -1,0 +1,50 @@
+#include "nametable.h"
+
+#include <cmath>
+
+#include "expressionevaluator.h"
+
+NameTable::NameTable()
+{
+    using E = ExpressionEvaluator;
+    Add("x", [](E* e) { return e->x; });
+    Add("e", [](E*) { return 2.718281828459045; });
+    Add("pi", [](E*) { return 3.141592653589793; });
+    Add("ln", [](E* e) { return std::log(e->Factor()); });
+    Add("abs", [](E* e) { return std::fabs(e->Factor()); });
+    Add("sqrt", [](E* e) { return std::sqrt(e->Factor()); });
+    Add("log", [](E* e) { return std::log(e->Factor()); });
+    Add("log2", [](E* e) { return std::log2(e->Factor()); });
+    Add("sin", [](E* e) { return std::sin(e->Factor()); });
+    Add("cos", [](E* e) { return std::cos(e->Factor()); });
+    Add("tan", [](E* e) { return std::tan(e->Factor()); });
+    Add("asin", [](E* e) { return std::asin(e->Factor()); });
+    Add("acos", [](E* e) { return std::acos(e->Factor()); });
+    Add("atan", [](E* e) { return std::atan(e->Factor()); });
+}
+
+NameTable::Callable NameTable::Find(std::string_view name) const
+{
+    for (unsigned i = Slot(name);; i = (i + 1) % slots.size()) {
+        const Entry& entry = slots[i];
+        if (entry.call == nullptr || entry.name == name)
+            return entry.call;
+    }
+}
+
+void NameTable::Add(std::string_view name, Callable call)
+{
+    unsigned i = Slot(name);
+    while (slots[i].call != nullptr)
+        i = (i + 1) % slots.size();
+    slots[i] = {name, call};
+}
+
+// First byte, second byte and length: these weights give the fourteen names
+// fourteen different slots, so a lookup compares one name at most.
+unsigned NameTable::Slot(std::string_view name)
+{
+    const unsigned first = static_cast<unsigned char>(name[0]);
+    const unsigned second = name.size() > 1 ? static_cast<unsigned char>(name[1]) : 0u;
+    return (first + 3 * second + 3 * static_cast<unsigned>(name.size())) % 32;
+}
