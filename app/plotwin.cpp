@@ -1,0 +1,51 @@
+#include "app/plotwin.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "graph/paint.h"
+
+Plotwin::Plotwin() : expression(this)
+{
+    setWindowTitle(QStringLiteral("Graph of a function"));
+    setMinimumSize(80, 20);
+    // Qt has no default size for a new window; without one it would open at
+    // the size of its field, too low to show any plot.
+    resize(screen()->availableSize() * 2 / 3);
+    // Paint covers every pixel; erasing first would only cost time.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&expression, &QLineEdit::textChanged, this, [this] { update(); });
+    expression.setFocus();
+}
+
+int Plotwin::FieldContentHeight() const
+{
+    const QFontMetrics metrics = expression.fontMetrics();
+    return metrics.ascent() + metrics.descent() + 4;
+}
+
+int Plotwin::FieldStandardHeight() const
+{
+    if (!expression.hasFrame())
+        return FieldContentHeight();
+    QStyleOptionFrame option;
+    option.initFrom(&expression);
+    const int frame = expression.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
+                                                      &expression);
+    return FieldContentHeight() + 2 * frame;
+}
+
+void Plotwin::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Paint(painter, size(), FieldContentHeight(), expression.text().toUtf8().constData());
+}
+
+// A window lower than the field cuts the field off instead of shrinking it.
+void Plotwin::resizeEvent(QResizeEvent*)
+{
+    expression.setGeometry(0, 0, width(), FieldStandardHeight());
+}

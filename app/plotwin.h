@@ -1,0 +1,23 @@
+// The program's one window: the expression field across the top, the plot
+// of its text below.
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+
+class Plotwin : public QWidget {
+public:
+    Plotwin();
+
+    // The text typed in x; every change of it repaints the whole window.
+    QLineEdit expression;
+
+    // The field's height inside its frame: where the plot begins.
+    int FieldContentHeight() const;
+    // The field's outer height, frame included.
+    int FieldStandardHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};

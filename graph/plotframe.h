@@ -1,0 +1,27 @@
+// The layout of one paint: plot size, scale, centre, and the pens it uses.
+#pragma once
+
+#include <QPen>
+#include <QRectF>
+#include <QRgb>
+#include <QSize>
+
+inline constexpr QRgb axisColour = qRgb(0, 0, 128);
+inline constexpr QRgb curveColour = qRgb(0, 0, 0);
+
+// Plot coordinates: origin at the plot area's top-left corner, y downward.
+struct PlotFrame {
+    int w;          // odd plot width
+    int h;          // odd plot height
+    double s;       // pixels per unit, a whole number
+    double cx;      // centre of the plot area
+    double cy;
+    QRectF canvas;  // the whole canvas, the band under the field included
+};
+
+PlotFrame MakePlotFrame(QSize canvas, int fieldHeight);
+
+// Every stroke of the picture: 1 pixel wide, flat caps, miter joins.
+QPen StrokePen(QRgb colour);
+
+void DrawAxes(QPainter& painter, const PlotFrame& frame);

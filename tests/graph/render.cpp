@@ -1,0 +1,155 @@
+#include "render.h"
+
+#include <cmath>  // std::trunc
+#include <cstdlib>  // std::abs
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "expr/evaluate.h"
+#include "graph/labelglyphs.h"
+#include "graph/paint.h"
+
+namespace {
+
+QImage Blank(int width, int plotHeight)
+{
+    QImage image(width, plotHeight + fieldHeight, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+QPen Pen(QColor colour)
+{
+    QPen pen(colour, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(4);
+    return pen;
+}
+
+void Stroke(QPainter& painter, QPointF from, QPointF to, QColor colour)
+{
+    QPainterPath path;
+    path.moveTo(from);
+    path.lineTo(to);
+    painter.strokePath(path, Pen(colour));
+}
+
+void Label(QPainter& painter, double x, double y, int j)
+{
+    const QFont font = LabelFont();
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addText(x, y + QFontMetricsF(font).ascent(), font, QString::number(j));
+    painter.fillPath(path, QColor(0, 0, 128));
+}
+
+void ReferenceTicks(QPainter& painter, int w, double s, double cx, double cy)
+{
+    const QColor navy(0, 0, 128);
+    const QFontMetricsF metrics(LabelFont());
+    for (int k = 1; 2 * w / s > k; ++k) {
+        for (const int j : {-k, k}) {
+            const double tw = metrics.horizontalAdvance(QString::number(j));
+            const double th = metrics.ascent() + metrics.descent();
+            const double d = j * s;
+            const double x = cx + d;
+            Stroke(painter, {x, cy - 5}, {x, cy + 5}, navy);
+            Label(painter, std::trunc(x - tw * 0.5), std::trunc(cy + 6), j);
+            const double y = cy - d;
+            Stroke(painter, {cx - 5, y}, {cx + 5, y}, navy);
+            Label(painter, std::trunc(cx + 6), std::trunc(y - th * 0.5), j);
+        }
+    }
+}
+
+void ReferenceCurve(QPainter& painter, int w, int h, double s, const char* text)
+{
+    QPainterPath path;
+    double previous = Null;
+    for (int i = 0; i < w; ++i) {
+        const double y = Evaluate(text, (i - w * 0.5) / s);
+        if (y >= -1e307) {
+            const double py = h * 0.5 - y * s;
+            if (previous < -1e307)
+                path.moveTo(i, py);
+            else
+                path.lineTo(i, py);
+        }
+        previous = y;
+    }
+    painter.strokePath(path, Pen(Qt::black));
+}
+
+}  // namespace
+
+QImage RenderPlot(int width, int plotHeight, const char* text)
+{
+    QImage image = Blank(width, plotHeight);
+    QPainter painter(&image);
+    Paint(painter, image.size(), fieldHeight, text);
+    return image;
+}
+
+QImage ReferencePlot(int width, int plotHeight, const char* text)
+{
+    QImage image = Blank(width, plotHeight);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(image.rect(), Qt::white);
+    painter.translate(0, fieldHeight);
+    if (plotHeight < 1)
+        return image;
+    const int w = 2 * (width / 2) - 1;
+    const int h = 2 * (plotHeight / 2) - 1;
+    const double s = h / 9;
+    const double cx = w * 0.5;
+    const double cy = h * 0.5;
+    const QColor navy(0, 0, 128);
+    Stroke(painter, {0, cy}, {double(w), cy}, navy);
+    Stroke(painter, {cx, 0}, {cx, double(h)}, navy);
+    if (s > 20)
+        ReferenceTicks(painter, w, s, cx, cy);
+    ReferenceCurve(painter, w, h, s, text);
+    return image;
+}
+
+QRgb PlotPixel(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y + fieldHeight);
+}
+
+bool IsNavy(QRgb pixel)
+{
+    return (pixel & 0xffffff) == 0x000080;
+}
+
+bool IsFrameColour(QRgb pixel)
+{
+    // A blend of navy into white by a cover a leaves red = green =
+    // 255 (1 - a) and blue = 255 - 127 a.
+    const int r = qRed(pixel);
+    const int expectedBlue = 255 - (255 - r) * 127 / 255;
+    return r == qGreen(pixel) && std::abs(qBlue(pixel) - expectedBlue) <= 2;
+}
+
+bool IsDark(QRgb pixel)
+{
+    return qGray(pixel) < 200 && !IsNavy(pixel);
+}
+
+KeepOnFailure::KeepOnFailure(const QImage& image, const QString& suffix) : image(image)
+{
+    name = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        name += '_' + QString::fromLatin1(QTest::currentDataTag());
+    name += suffix;
+    name.replace(QRegularExpression("[^A-Za-z0-9_.=-]+"), "_");
+}
+
+KeepOnFailure::~KeepOnFailure()
+{
+    if (QTest::currentTestFailed())
+        image.save(name + QStringLiteral(".png"));
+}

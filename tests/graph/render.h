@@ -1,0 +1,37 @@
+// Pictures drawn at exact sizes, and what their pixels show.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The field's content height in these pictures: any height serves, as long
+// as the plot area starts below row 0.
+inline constexpr int fieldHeight = 23;
+
+// Paint's picture of text, for a canvas W wide whose plot area is n high.
+QImage RenderPlot(int width, int plotHeight, const char* text);
+
+// The same picture drawn step by step as plainly as possible: every tick and
+// label issued, labels laid out by Qt's own text outlines, no clipping.
+QImage ReferencePlot(int width, int plotHeight, const char* text);
+
+// The pixel at (x, y) of the plot area.
+QRgb PlotPixel(const QImage& image, int x, int y);
+
+bool IsNavy(QRgb pixel);
+// White, navy, and the antialiased blends of the two: no trace of the curve.
+bool IsFrameColour(QRgb pixel);
+// Covered by a black stroke at least in part.
+bool IsDark(QRgb pixel);
+
+// Saves the picture, named after the test, its data row and the suffix, when
+// the running test fails, so a person can look at it.
+class KeepOnFailure {
+public:
+    explicit KeepOnFailure(const QImage& image, const QString& suffix = QString());
+    ~KeepOnFailure();
+
+private:
+    const QImage& image;
+    QString name;
+};
