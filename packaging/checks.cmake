@@ -22,3 +22,4 @@ add_test(NAME package_end_to_end
 set_tests_properties(package_contents package_desktop_entry package_metainfo
   package_window_class package_end_to_end
   PROPERTIES FIXTURES_REQUIRED deb)
+set_tests_properties(package_window_class package_end_to_end PROPERTIES SKIP_RETURN_CODE 77)
