@@ -1,38 +1,134 @@
 // Evaluate beside the same formula written in C++, over the 2,000 values of x
-// that a plot of -10..10 samples.
+// that a plot of -10..10 samples. Both run in turns inside one benchmark, so
+// the ratio compares them under the same load of the machine.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include "expr/evaluate.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using Native = double (*)(double);
+
 constexpr int samples = 2000;
+constexpr double e = 2.718281828459045;
+constexpr double pi = 3.141592653589793;
 
 double Abscissa(int i)
 {
     return -10.0 + 20.0 * i / samples;
 }
 
-void BM_EvaluateSinCos(benchmark::State& state)
-{
-    for (auto _ : state)
-        for (int i = 0; i < samples; ++i)
-            benchmark::DoNotOptimize(Evaluate("sin x + cos(2*x)/2", Abscissa(i)));
-    state.SetItemsProcessed(state.iterations() * samples);
-}
-BENCHMARK(BM_EvaluateSinCos);
+const char* const longPiece = "sin x + cos(2*x)/2 + ";
+constexpr int longRepeats = 100000 / 21;
 
-void BM_NativeSinCos(benchmark::State& state)
+const std::string& LongText()
 {
-    for (auto _ : state)
-        for (int i = 0; i < samples; ++i) {
-            const double x = Abscissa(i);
-            benchmark::DoNotOptimize(std::sin(x) + std::cos(2 * x) / 2);
-        }
-    state.SetItemsProcessed(state.iterations() * samples);
+    static const std::string text = [] {
+        std::string t;
+        for (int i = 0; i < longRepeats; ++i)
+            t += longPiece;
+        return t + "0";
+    }();
+    return text;
 }
-BENCHMARK(BM_NativeSinCos);
+
+double NativeX(double x)
+{
+    return x;
+}
+
+double NativeSinCos(double x)
+{
+    return std::sin(x) + std::cos(2 * x) / 2;
+}
+
+// The evaluator raises to a power with pow, and so does this.
+double NativeCubic(double x)
+{
+    return std::pow(x, 3) - 2 * std::pow(x, 2) + x - 1;
+}
+
+double NativeRoots(double x)
+{
+    return std::sqrt(std::fabs(x)) * std::log(std::fabs(x) + 1) + std::atan(x) / pi;
+}
+
+const char* const manyNames =
+    "sin x * cos(x/2) + sqrt(abs x + 1) / (1 + x^2) - ln(abs x + e) * atan(x / pi)"
+    " + log2(x^2 + 1) - tan(x / 10)^2 + asin(x / 20) * acos(-x / 20) + log(2 + cos x)"
+    " - x / 4 + abs(x - pi)^0.5";
+
+double NativeManyNames(double x)
+{
+    return std::sin(x) * std::cos(x / 2) + std::sqrt(std::fabs(x) + 1) / (1 + std::pow(x, 2))
+        - std::log(std::fabs(x) + e) * std::atan(x / pi) + std::log2(std::pow(x, 2) + 1)
+        - std::pow(std::tan(x / 10), 2) + std::asin(x / 20) * std::acos(-x / 20)
+        + std::log(2 + std::cos(x)) - x / 4 + std::pow(std::fabs(x - pi), 0.5);
+}
+
+double NativeLong(double x)
+{
+    double v = 0;
+    for (int i = 0; i < longRepeats; ++i) {
+        // Keeps the compiler from computing sin x once for all the terms.
+        benchmark::DoNotOptimize(x);
+        v = v + std::sin(x);
+        v = v + std::cos(2 * x) / 2;
+    }
+    return v + 0;
+}
+
+bool SameValues(const char* text, Native native)
+{
+    for (int i = 0; i < samples; ++i) {
+        const double value = Evaluate(text, Abscissa(i));
+        if (value != Null && value != native(Abscissa(i)))
+            return false;
+    }
+    return true;
+}
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void BM_Formula(benchmark::State& state, const std::string& text, Native native)
+{
+    if (!SameValues(text.c_str(), native)) {
+        state.SkipWithError("Evaluate and the native formula disagree");
+        return;
+    }
+    Clock::duration evaluate{};
+    Clock::duration direct{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < samples; ++i)
+            benchmark::DoNotOptimize(Evaluate(text.c_str(), Abscissa(i)));
+        const auto middle = Clock::now();
+        for (int i = 0; i < samples; ++i)
+            benchmark::DoNotOptimize(native(Abscissa(i)));
+        direct += Clock::now() - middle;
+        evaluate += middle - start;
+    }
+    const double calls = static_cast<double>(state.iterations()) * samples;
+    state.counters["Evaluate_ns"] = Seconds(evaluate) * 1e9 / calls;
+    state.counters["native_ns"] = Seconds(direct) * 1e9 / calls;
+    state.counters["ratio"] = Seconds(evaluate) / Seconds(direct);
+    state.counters["chars"] = static_cast<double>(text.size());
+}
+
+BENCHMARK_CAPTURE(BM_Formula, x, std::string("x"), NativeX);
+BENCHMARK_CAPTURE(BM_Formula, sin_cos, std::string("sin x + cos(2*x)/2"), NativeSinCos);
+BENCHMARK_CAPTURE(BM_Formula, cubic, std::string("x^3 - 2*x^2 + x - 1"), NativeCubic);
+BENCHMARK_CAPTURE(BM_Formula, sqrt_ln_atan,
+                  std::string("sqrt(abs x) * ln(abs x + 1) + atan x / pi"), NativeRoots);
+BENCHMARK_CAPTURE(BM_Formula, many_names, std::string(manyNames), NativeManyNames);
+BENCHMARK_CAPTURE(BM_Formula, long_100k, LongText(), NativeLong);
 
 }  // namespace

@@ -4,16 +4,12 @@
 #include <cstdio>     // std::snprintf
 #include <limits>
 
+#include "byteclass.h"
+
 namespace {
 
 constexpr char markerDelimiter = 0x02;
 constexpr char markerNumber = 0x03;
-
-bool IsIdByte(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'
-        || c == '$';
-}
 
 // The number after 0x03 in a line marker: white space and a sign may lead, the
 // first non-digit ends it, no digits read as 0. A value beyond 32 bits is held
@@ -28,7 +24,7 @@ std::int32_t MarkerNumber(const char* p)
     const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<std::int32_t>::min()}
                                         : std::numeric_limits<std::int32_t>::max();
     std::int64_t n = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
+    for (; IsDigit(*p); ++p)
         n = std::min(n * 10 + (*p - '0'), limit);
     return static_cast<std::int32_t>(negative ? -n : n);
 }
@@ -126,14 +122,7 @@ void CParser::ExpectChar(char c)
 
 std::string CParser::TakeId()
 {
-    if (!AtId())
-        Fail("missing id");
-    const char* start = cursor;
-    while (IsIdByte(*cursor))
-        ++cursor;
-    std::string id(start, cursor);
-    SkipBlanks();
-    return id;
+    return std::string(TakeIdInPlace());
 }
 
 void CParser::Fail(const char* message) const

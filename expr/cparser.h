@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "byteclass.h"
 
 class CParser {
 public:
@@ -22,6 +25,8 @@ public:
     void ExpectChar(char c);
     bool AtId() const;
     std::string TakeId();
+    // TakeId without the copy: the identifier's bytes where they stand.
+    std::string_view TakeIdInPlace();
     double TakeNumber();
     [[noreturn]] void Fail(const char* message) const;
 
@@ -36,19 +41,26 @@ private:
     void SkipLineComment();
     void SkipBlockComment();
     void NextLine();
+    double TakeDigits();
     double TakeFraction(double v);
     std::uint32_t TakeExponentDigits();
     double TakeExponent(double v);
     std::int64_t Column() const;
 };
 
-// The grammar calls these at every token; the common case, a plain byte with
-// no blank after it, stays inline.
+// The grammar calls these at every token, so the common cases stay inline:
+// spaces, and a plain byte or the end with no blank after it. They read
+// through local pointers: a byte read through `cursor` itself could alias
+// `cursor`, and the compiler would reload and store it at every step.
 
 inline void CParser::SkipBlanks()
 {
-    const auto c = static_cast<unsigned char>(*cursor);
-    if (c > 0x20 && !(c == '/' && (cursor[1] == '/' || cursor[1] == '*')))
+    const char* p = cursor;
+    while (*p == ' ')
+        ++p;
+    cursor = p;
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == 0 || (c > 0x20 && !(c == '/' && (p[1] == '/' || p[1] == '*'))))
         return;
     SkipBlanksAndComments();
 }
@@ -64,6 +76,18 @@ inline bool CParser::TakeChar(char c)
 
 inline bool CParser::AtId() const
 {
-    const char c = *cursor;
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+    return IsIdStart(*cursor);
+}
+
+inline std::string_view CParser::TakeIdInPlace()
+{
+    if (!AtId())
+        Fail("missing id");
+    const char* start = cursor;
+    const char* end = start + 1;
+    while (IsIdByte(*end))
+        ++end;
+    cursor = end;
+    SkipBlanks();
+    return std::string_view(start, static_cast<std::size_t>(end - start));
 }

@@ -1,7 +1,5 @@
 #include "expressionevaluator.h"
 
-#include <cmath>  // std::pow
-
 #include "nametable.h"
 
 namespace {
@@ -29,39 +27,16 @@ double ExpressionEvaluator::Sum()
     }
 }
 
-// Product = Power { ("*" | "/") Power }
-double ExpressionEvaluator::Product()
-{
-    double v = Power();
-    for (;;) {
-        if (TakeChar('*'))
-            v = v * Power();
-        else if (TakeChar('/'))
-            v = v / Power();
-        else
-            return v;
-    }
-}
-
-// Power = Factor { "^" Factor }, left to right: 2^3^2 is 64.
-double ExpressionEvaluator::Power()
-{
-    double v = Factor();
-    while (TakeChar('^'))
-        v = std::pow(v, Factor());
-    return v;
-}
-
 // Factor = "-" Factor | name [Factor] | "(" Sum ")" | number
 double ExpressionEvaluator::Factor()
 {
     if (++depth > maxDepth)
         Fail("nesting is too deep");
     double v;
-    if (TakeChar('-'))
-        v = -Factor();
-    else if (AtId())
+    if (AtId())
         v = Name();
+    else if (TakeChar('-'))
+        v = -Factor();
     else if (TakeChar('(')) {
         v = Sum();
         ExpectChar(')');
@@ -75,8 +50,7 @@ double ExpressionEvaluator::Factor()
 double ExpressionEvaluator::Name()
 {
     static const NameTable names;
-    const std::string id = TakeId();
-    const NameTable::Callable call = names.Find(id);
+    const NameTable::Callable call = names.Find(TakeIdInPlace());
     if (call == nullptr)
         Fail("Unrecongnized identifier");
     return call(this);

@@ -2,6 +2,8 @@
 // reads, loosest binding first: Sum, Product, Power, Factor.
 #pragma once
 
+#include <cmath>  // std::pow
+
 #include "cparser.h"
 
 struct ExpressionEvaluator : CParser {
@@ -17,3 +19,29 @@ private:
 
     int depth = 0;
 };
+
+// Product and Power are inline so that Sum's loop holds them: an operand then
+// costs one call, to Factor, instead of three.
+
+// Product = Power { ("*" | "/") Power }
+inline double ExpressionEvaluator::Product()
+{
+    double v = Power();
+    for (;;) {
+        if (TakeChar('*'))
+            v = v * Power();
+        else if (TakeChar('/'))
+            v = v / Power();
+        else
+            return v;
+    }
+}
+
+// Power = Factor { "^" Factor }, left to right: 2^3^2 is 64.
+inline double ExpressionEvaluator::Power()
+{
+    double v = Factor();
+    while (TakeChar('^'))
+        v = std::pow(v, Factor());
+    return v;
+}

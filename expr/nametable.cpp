@@ -23,28 +23,10 @@ NameTable::NameTable()
     Add("atan", [](E* e) { return std::atan(e->Factor()); });
 }
 
-NameTable::Callable NameTable::Find(std::string_view name) const
-{
-    for (unsigned i = Slot(name);; i = (i + 1) % slots.size()) {
-        const Entry& entry = slots[i];
-        if (entry.call == nullptr || entry.name == name)
-            return entry.call;
-    }
-}
-
 void NameTable::Add(std::string_view name, Callable call)
 {
-    unsigned i = Slot(name);
+    unsigned i = Slot(KeyOf(name), name.size());
     while (slots[i].call != nullptr)
         i = (i + 1) % slots.size();
-    slots[i] = {name, call};
-}
-
-// First byte, second byte and length: these weights give the fourteen names
-// fourteen different slots, so a lookup compares one name at most.
-unsigned NameTable::Slot(std::string_view name)
-{
-    const unsigned first = static_cast<unsigned char>(name[0]);
-    const unsigned second = name.size() > 1 ? static_cast<unsigned char>(name[1]) : 0u;
-    return (first + 3 * second + 3 * static_cast<unsigned>(name.size())) % 32;
+    slots[i] = {KeyOf(name), name.size(), call};
 }

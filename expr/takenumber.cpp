@@ -4,12 +4,9 @@
 
 #include <cmath>  // std::isfinite
 
-namespace {
+#include "byteclass.h"
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+namespace {
 
 // 10 to the k by square-and-multiply; 10^309 and beyond is infinite.
 double PowerOfTen(std::uint32_t k)
@@ -36,12 +33,7 @@ double CParser::TakeNumber()
     SkipBlanks();
     if (!IsDigit(*cursor) && *cursor != '.')
         Fail("missing number");
-    double v = 0.0;
-    for (; IsDigit(*cursor); ++cursor) {
-        const double shifted = v * 10.0;
-        const double added = shifted + static_cast<unsigned char>(*cursor);
-        v = added - 48.0;
-    }
+    double v = TakeDigits();
     if (*cursor == '.')
         v = TakeFraction(v);
     if (*cursor == 'e' || *cursor == 'E')
@@ -53,17 +45,38 @@ double CParser::TakeNumber()
     return r;
 }
 
+// v = ((v * 10) + b) - 48 for each digit byte b, in doubles. While v stays
+// below 10^14 every step of that is exact, so the first 15 digits are gathered
+// as an integer, which gives the same bits faster.
+double CParser::TakeDigits()
+{
+    const char* p = cursor;
+    std::uint64_t exact = 0;
+    for (int count = 0; count < 15 && IsDigit(*p); ++count, ++p)
+        exact = exact * 10 + static_cast<std::uint64_t>(*p - '0');
+    double v = static_cast<double>(exact);
+    for (; IsDigit(*p); ++p) {
+        const double shifted = v * 10.0;
+        const double added = shifted + static_cast<unsigned char>(*p);
+        v = added - 48.0;
+    }
+    cursor = p;
+    return v;
+}
+
 double CParser::TakeFraction(double v)
 {
     ++cursor;
     SkipBlanks();
+    const char* p = cursor;
     double scale = 1.0;
-    for (; IsDigit(*cursor); ++cursor) {
+    for (; IsDigit(*p); ++p) {
         scale = scale / 10.0;
-        const double digit = *cursor - '0';
+        const double digit = *p - '0';
         const double term = digit * scale;
         v = v + term;
     }
+    cursor = p;
     return v;
 }
 

@@ -1,0 +1,47 @@
+// The byte classes of the expression language, by byte value alone: no locale.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace byteclass {
+
+enum : std::uint8_t { digit = 1, idStart = 2, idByte = 4 };
+
+constexpr std::array<std::uint8_t, 256> MakeTable()
+{
+    std::array<std::uint8_t, 256> table{};
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] = digit | idByte;
+    for (int c = 'a'; c <= 'z'; ++c)
+        table[c] = idStart | idByte;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        table[c] = idStart | idByte;
+    table['_'] = idStart | idByte;
+    table['$'] = idStart | idByte;
+    return table;
+}
+
+inline constexpr std::array<std::uint8_t, 256> table = MakeTable();
+
+constexpr bool Is(char c, std::uint8_t classes)
+{
+    return (table[static_cast<unsigned char>(c)] & classes) != 0;
+}
+
+}  // namespace byteclass
+
+constexpr bool IsDigit(char c)
+{
+    return byteclass::Is(c, byteclass::digit);
+}
+
+constexpr bool IsIdStart(char c)
+{
+    return byteclass::Is(c, byteclass::idStart);
+}
+
+constexpr bool IsIdByte(char c)
+{
+    return byteclass::Is(c, byteclass::idByte);
+}
