@@ -6,11 +6,15 @@
 
 namespace byteclass {
 
-enum : std::uint8_t { digit = 1, idStart = 2, idByte = 4 };
+// blankOrSlash: the bytes where a run of blanks or a comment may begin.
+enum : std::uint8_t { digit = 1, idStart = 2, idByte = 4, blankOrSlash = 8 };
 
 constexpr std::array<std::uint8_t, 256> MakeTable()
 {
     std::array<std::uint8_t, 256> table{};
+    for (int c = 0x01; c <= 0x20; ++c)
+        table[c] = blankOrSlash;
+    table['/'] = blankOrSlash;
     for (int c = '0'; c <= '9'; ++c)
         table[c] = digit | idByte;
     for (int c = 'a'; c <= 'z'; ++c)

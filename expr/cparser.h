@@ -59,8 +59,7 @@ inline void CParser::SkipBlanks()
     while (*p == ' ')
         ++p;
     cursor = p;
-    const auto c = static_cast<unsigned char>(*p);
-    if (c == 0 || (c > 0x20 && !(c == '/' && (p[1] == '/' || p[1] == '*'))))
+    if (!byteclass::Is(*p, byteclass::blankOrSlash) || (*p == '/' && p[1] != '/' && p[1] != '*'))
         return;
     SkipBlanksAndComments();
 }
