@@ -18,7 +18,7 @@ double LabelGlyphs::Width(int label)
 {
     double width = 0;
     for (const char c : std::to_string(label))
-        width += GlyphOf(c).advance;
+        width += metrics.horizontalAdvance(QChar::fromLatin1(c));
     return width;
 }
 
@@ -34,21 +34,17 @@ QPainterPath LabelGlyphs::Outline(int label, double left, double top)
     const double baseline = top + metrics.ascent();
     double x = left;
     for (const char c : std::to_string(label)) {
-        const Glyph& glyph = GlyphOf(c);
-        outline.addPath(glyph.outline.translated(x, baseline));
-        x += glyph.advance;
+        outline.addPath(GlyphOutline(c).translated(x, baseline));
+        x += metrics.horizontalAdvance(QChar::fromLatin1(c));
     }
     return outline;
 }
 
-const LabelGlyphs::Glyph& LabelGlyphs::GlyphOf(char c)
+// Every label glyph has an outline, so an empty path has not been made yet.
+const QPainterPath& LabelGlyphs::GlyphOutline(char c)
 {
-    Glyph& glyph = glyphs[c == '-' ? 10 : c - '0'];
-    if (!glyph.made) {
-        const QString text(QChar::fromLatin1(c));
-        glyph.outline.addText(0, 0, font, text);
-        glyph.advance = metrics.horizontalAdvance(text);
-        glyph.made = true;
-    }
-    return glyph;
+    QPainterPath& outline = outlines[c == '-' ? 10 : c - '0'];
+    if (outline.isEmpty())
+        outline.addText(0, 0, font, QString(QChar::fromLatin1(c)));
+    return outline;
 }

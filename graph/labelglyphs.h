@@ -11,9 +11,10 @@
 // were laid out for.
 QFont LabelFont();
 
-// A paint issues dozens of labels made of eleven characters, so each glyph's
-// outline is made once, on first use, and copied into every label after that.
-// Lives for one paint.
+// A paint issues dozens of labels made of eleven characters, and making a
+// glyph's outline costs more than filling it, so each outline is made once,
+// when a label on the canvas first needs it, and copied into every label after
+// that. Lives for one paint.
 class LabelGlyphs {
 public:
     LabelGlyphs();
@@ -27,15 +28,9 @@ public:
     QPainterPath Outline(int label, double left, double top);
 
 private:
-    struct Glyph {
-        QPainterPath outline;  // baseline at y = 0
-        double advance = 0;
-        bool made = false;
-    };
-
-    const Glyph& GlyphOf(char c);
+    const QPainterPath& GlyphOutline(char c);
 
     QFont font;
     QFontMetricsF metrics;
-    std::array<Glyph, 11> glyphs;  // '0' to '9', then '-'
+    std::array<QPainterPath, 11> outlines;  // '0' to '9', then '-'; baseline at y = 0
 };

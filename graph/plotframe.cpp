@@ -1,7 +1,6 @@
 #include "graph/plotframe.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -28,15 +27,12 @@ QPen StrokePen(QRgb colour)
     return pen;
 }
 
+// A stroke 1 pixel wide along a line through pixel centres, with flat caps,
+// covers exactly a rectangle of whole pixels; filling that rectangle gives
+// the same pixels for a fraction of the cost of Qt's thin-line stroker.
 void DrawAxes(QPainter& painter, const PlotFrame& frame)
 {
-    const QPen pen = StrokePen(axisColour);
-    QPainterPath horizontal;
-    horizontal.moveTo(0, frame.cy);
-    horizontal.lineTo(frame.w, frame.cy);
-    painter.strokePath(horizontal, pen);
-    QPainterPath vertical;
-    vertical.moveTo(frame.cx, 0);
-    vertical.lineTo(frame.cx, frame.h);
-    painter.strokePath(vertical, pen);
+    const QColor colour(axisColour);
+    painter.fillRect(QRectF(0, frame.cy - 0.5, frame.w, 1), colour);
+    painter.fillRect(QRectF(frame.cx - 0.5, 0, 1, frame.h), colour);
 }

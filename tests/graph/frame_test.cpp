@@ -174,6 +174,8 @@ void FrameTest::sameAsPlainDrawing_data()
     QTest::newRow("labels cut at the left edge") << 7 << 400;
     QTest::newRow("scale 21") << 333 << 190;
     QTest::newRow("wide and low") << 3000 << 250;
+    QTest::newRow("plot 1 by 1") << 1 << 1;
+    QTest::newRow("plot 2 by 3") << 2 << 3;
 }
 
 // Skipping what lies off the canvas and reusing glyph outlines change no pixel.
