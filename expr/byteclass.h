@@ -33,19 +33,19 @@ constexpr bool Is(char c, std::uint8_t classes)
     return (table[static_cast<unsigned char>(c)] & classes) != 0;
 }
 
-}  // namespace byteclass
-
 constexpr bool IsDigit(char c)
 {
-    return byteclass::Is(c, byteclass::digit);
+    return Is(c, digit);
 }
 
 constexpr bool IsIdStart(char c)
 {
-    return byteclass::Is(c, byteclass::idStart);
+    return Is(c, idStart);
 }
 
 constexpr bool IsIdByte(char c)
 {
-    return byteclass::Is(c, byteclass::idByte);
+    return Is(c, idByte);
 }
+
+}  // namespace byteclass

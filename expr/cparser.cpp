@@ -8,6 +8,8 @@
 
 namespace {
 
+using byteclass::IsDigit;
+
 constexpr char markerDelimiter = 0x02;
 constexpr char markerNumber = 0x03;
 

@@ -75,7 +75,7 @@ inline bool CParser::TakeChar(char c)
 
 inline bool CParser::AtId() const
 {
-    return IsIdStart(*cursor);
+    return byteclass::IsIdStart(*cursor);
 }
 
 inline std::string_view CParser::TakeIdInPlace()
@@ -84,7 +84,7 @@ inline std::string_view CParser::TakeIdInPlace()
         Fail("missing id");
     const char* start = cursor;
     const char* end = start + 1;
-    while (IsIdByte(*end))
+    while (byteclass::IsIdByte(*end))
         ++end;
     cursor = end;
     SkipBlanks();

@@ -8,6 +8,8 @@
 
 namespace {
 
+using byteclass::IsDigit;
+
 // 10 to the k by square-and-multiply; 10^309 and beyond is infinite.
 double PowerOfTen(std::uint32_t k)
 {
