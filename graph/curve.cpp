@@ -16,7 +16,7 @@ constexpr double clipMargin = 16;
 // The polyline through the vertices, with each segment cut to a box.
 class ClippedPolyline {
 public:
-    explicit ClippedPolyline(const QRectF& box) : box(box) {}
+    ClippedPolyline(const QRectF& box, int vertices) : box(box) { path.reserve(vertices); }
 
     void Segment(QPointF from, QPointF to)
     {
@@ -48,7 +48,7 @@ bool Missing(double y)
 void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
 {
     ClippedPolyline curve(
-        frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin));
+        frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin), frame.w + 1);
     QPointF previous;
     bool hasPrevious = false;
     for (int i = 0; i < frame.w; ++i) {
