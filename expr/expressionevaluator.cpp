@@ -28,6 +28,8 @@ double ExpressionEvaluator::Sum()
 }
 
 // Factor = "-" Factor | name [Factor] | "(" Sum ")" | number
+// The alternatives begin with different bytes, so the most common, a name, is
+// tried first.
 double ExpressionEvaluator::Factor()
 {
     if (++depth > maxDepth)

@@ -17,7 +17,7 @@ struct ExpressionEvaluator : CParser {
 private:
     double Name();
 
-    int depth = 0;
+    int depth = 0;  // of Factor calls now running, against runaway nesting
 };
 
 // Product and Power are inline so that Sum's loop holds them: an operand then
