@@ -1,5 +1,6 @@
 #include "render.h"
 
+#include <algorithm>  // std::max
 #include <cmath>  // std::trunc
 #include <cstdlib>  // std::abs
 
@@ -113,6 +114,19 @@ QImage ReferencePlot(int width, int plotHeight, const char* text)
         ReferenceTicks(painter, w, s, cx, cy);
     ReferenceCurve(painter, w, h, s, text);
     return image;
+}
+
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
 }
 
 QRgb PlotPixel(const QImage& image, int x, int y)

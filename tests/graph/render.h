@@ -15,6 +15,10 @@ QImage RenderPlot(int width, int plotHeight, const char* text);
 // label issued, labels laid out by Qt's own text outlines, no clipping.
 QImage ReferencePlot(int width, int plotHeight, const char* text);
 
+// The largest difference of one colour channel between two pictures of the
+// same size.
+int LargestDifference(const QImage& a, const QImage& b);
+
 // The pixel at (x, y) of the plot area.
 QRgb PlotPixel(const QImage& image, int x, int y);
 
