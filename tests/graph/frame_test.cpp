@@ -168,10 +168,9 @@ void FrameTest::sameAsPlainDrawing_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("plotHeight");
-    QTest::newRow("1000x500") << 1000 << 500;
     QTest::newRow("1920x1080 window") << 1920 << 1080 - fieldHeight;
     QTest::newRow("narrow and tall") << 100 << 900;
-    QTest::newRow("labels cut at the left edge") << 7 << 400;
+    QTest::newRow("1000x500, label of -9 cut at the left edge") << 1000 << 500;
     QTest::newRow("scale 21") << 333 << 190;
     QTest::newRow("wide and low") << 3000 << 250;
     QTest::newRow("plot 1 by 1") << 1 << 1;
