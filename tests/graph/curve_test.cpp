@@ -43,15 +43,15 @@ void ExpectInkAlongVertices(const QImage& image, const char* text)
             const double y = a.y() + 0.5 * rise;
             if (y > top && y < bottom)
                 ExpectInkAt(image, {a.x() + 0.5, y});
-            continue;
+        } else {
+            for (int row = top; row <= bottom; ++row) {
+                const double y = row + 0.5;
+                if (y > std::min(a.y(), a.y() + rise) && y < std::max(a.y(), a.y() + rise))
+                    ExpectInkAt(image, {a.x() + (y - a.y()) / rise, y});
+            }
         }
-        const double low = std::min(a.y(), a.y() + rise);
-        const double high = std::max(a.y(), a.y() + rise);
-        for (int row = top; row <= bottom; ++row) {
-            const double y = row + 0.5;
-            if (y > low && y < high)
-                ExpectInkAt(image, {a.x() + (y - a.y()) / rise, y});
-        }
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
