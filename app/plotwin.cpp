@@ -29,8 +29,6 @@ int Plotwin::FieldContentHeight() const
 
 int Plotwin::FieldStandardHeight() const
 {
-    if (!expression.hasFrame())
-        return FieldContentHeight();
     QStyleOptionFrame option;
     option.initFrom(&expression);
     const int frame = expression.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,

@@ -9,7 +9,8 @@ class Plotwin : public QWidget {
 public:
     Plotwin();
 
-    // The text typed in x; every change of it repaints the whole window.
+    // The expression in x as typed; every change of its text repaints the
+    // whole window.
     QLineEdit expression;
 
     // The field's height inside its frame: where the plot begins.
