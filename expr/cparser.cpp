@@ -114,10 +114,8 @@ void CParser::NextLine()
     line = static_cast<std::int32_t>(static_cast<std::uint32_t>(line) + 1u);
 }
 
-void CParser::ExpectChar(char c)
+void CParser::FailMissing(char c) const
 {
-    if (TakeChar(c))
-        return;
     const char message[] = {'m', 'i', 's', 's', 'i', 'n', 'g', ' ', '\'', c, '\'', '\0'};
     Fail(message);
 }

@@ -27,6 +27,11 @@ public:
     std::string TakeId();
     // TakeId without the copy: the identifier's bytes where they stand.
     std::string_view TakeIdInPlace();
+    // TakeId for a lookup among short names, without a string: the bytes of an
+    // identifier of up to four bytes as one integer, the first byte highest,
+    // and 0 for a longer one. No identifier byte is NUL, so two different
+    // identifiers of up to four bytes never give the same integer.
+    std::uint32_t TakeShortId();
     double TakeNumber();
     [[noreturn]] void Fail(const char* message) const;
 
@@ -36,6 +41,7 @@ public:
     std::string sourceName;
 
 private:
+    [[noreturn]] void FailMissing(char c) const;
     void SkipBlanksAndComments();
     void SkipLineMarker();
     void SkipLineComment();
@@ -49,19 +55,18 @@ private:
 };
 
 // The grammar calls these at every token, so the common cases stay inline:
-// spaces, and a plain byte or the end with no blank after it. They read
+// one space, and a plain byte or the end with no blank after it. They read
 // through local pointers: a byte read through `cursor` itself could alias
 // `cursor`, and the compiler would reload and store it at every step.
 
 inline void CParser::SkipBlanks()
 {
     const char* p = cursor;
-    while (*p == ' ')
+    if (*p == ' ')
         ++p;
     cursor = p;
-    if (!byteclass::Is(*p, byteclass::blankOrSlash) || (*p == '/' && p[1] != '/' && p[1] != '*'))
-        return;
-    SkipBlanksAndComments();
+    if (byteclass::Is(*p, byteclass::blankOrSlash) && (*p != '/' || p[1] == '/' || p[1] == '*'))
+        SkipBlanksAndComments();
 }
 
 inline bool CParser::TakeChar(char c)
@@ -71,6 +76,12 @@ inline bool CParser::TakeChar(char c)
     ++cursor;
     SkipBlanks();
     return true;
+}
+
+inline void CParser::ExpectChar(char c)
+{
+    if (!TakeChar(c))
+        FailMissing(c);
 }
 
 inline bool CParser::AtId() const
@@ -89,4 +100,18 @@ inline std::string_view CParser::TakeIdInPlace()
     cursor = end;
     SkipBlanks();
     return std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
+inline std::uint32_t CParser::TakeShortId()
+{
+    if (!AtId())
+        Fail("missing id");
+    const char* start = cursor;
+    const char* p = start;
+    std::uint32_t bytes = static_cast<unsigned char>(*p);
+    while (byteclass::IsIdByte(*++p))
+        bytes = bytes << 8 | static_cast<unsigned char>(*p);
+    cursor = p;
+    SkipBlanks();
+    return p - start <= 4 ? bytes : 0;
 }

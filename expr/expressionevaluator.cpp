@@ -52,7 +52,7 @@ double ExpressionEvaluator::Factor()
 double ExpressionEvaluator::Name()
 {
     static const NameTable names;
-    const NameTable::Callable call = names.Find(TakeIdInPlace());
+    const NameTable::Callable call = names.Find(TakeShortId());
     if (call == nullptr)
         Fail("Unrecongnized identifier");
     return call(this);

@@ -23,10 +23,12 @@ NameTable::NameTable()
     Add("atan", [](E* e) { return std::atan(e->Factor()); });
 }
 
+// Packs the name as CParser::TakeShortId does. The slot is free: Slot is a
+// perfect hash of the names added here.
 void NameTable::Add(std::string_view name, Callable call)
 {
-    unsigned i = Slot(KeyOf(name), name.size());
-    while (slots[i].call != nullptr)
-        i = (i + 1) % slots.size();
-    slots[i] = {KeyOf(name), name.size(), call};
+    std::uint32_t id = 0;
+    for (const char c : name)
+        id = id << 8 | static_cast<unsigned char>(c);
+    slots[Slot(id)] = {id, call};
 }

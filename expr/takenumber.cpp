@@ -27,6 +27,25 @@ double PowerOfTen(std::uint32_t k)
 
 }  // namespace
 
+// v = ((v * 10) + b) - 48 for each digit byte b, in doubles. While v stays
+// below 10^14 every step of that is exact, so the first 15 digits are gathered
+// as an integer, which gives the same bits faster.
+inline double CParser::TakeDigits()
+{
+    const char* p = cursor;
+    std::int64_t exact = 0;
+    for (int count = 0; count < 15 && IsDigit(*p); ++count, ++p)
+        exact = exact * 10 + (*p - '0');
+    double v = static_cast<double>(exact);
+    for (; IsDigit(*p); ++p) {
+        const double shifted = v * 10.0;
+        const double added = shifted + static_cast<unsigned char>(*p);
+        v = added - 48.0;
+    }
+    cursor = p;
+    return v;
+}
+
 double CParser::TakeNumber()
 {
     const bool negative = *cursor == '-';
@@ -45,25 +64,6 @@ double CParser::TakeNumber()
     if (!std::isfinite(r))
         Fail("number is too big");
     return r;
-}
-
-// v = ((v * 10) + b) - 48 for each digit byte b, in doubles. While v stays
-// below 10^14 every step of that is exact, so the first 15 digits are gathered
-// as an integer, which gives the same bits faster.
-double CParser::TakeDigits()
-{
-    const char* p = cursor;
-    std::uint64_t exact = 0;
-    for (int count = 0; count < 15 && IsDigit(*p); ++count, ++p)
-        exact = exact * 10 + static_cast<std::uint64_t>(*p - '0');
-    double v = static_cast<double>(exact);
-    for (; IsDigit(*p); ++p) {
-        const double shifted = v * 10.0;
-        const double added = shifted + static_cast<unsigned char>(*p);
-        v = added - 48.0;
-    }
-    cursor = p;
-    return v;
 }
 
 double CParser::TakeFraction(double v)
