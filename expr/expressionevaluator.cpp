@@ -29,15 +29,22 @@ double ExpressionEvaluator::Sum()
 
 // Factor = "-" Factor | name [Factor] | "(" Sum ")" | number
 // The alternatives begin with different bytes, so the most common, a name, is
-// tried first.
+// tried first. A function name reads its own argument through Factor.
 double ExpressionEvaluator::Factor()
 {
     if (++depth > maxDepth)
         Fail("nesting is too deep");
     double v;
-    if (AtId())
-        v = Name();
-    else if (TakeChar('-'))
+    if (AtId()) {
+        const std::uint32_t id = TakeShortId();
+        // Past the one-time check of the table, an opaque call, only id is
+        // still needed: nothing read before it has to be read again.
+        static const NameTable names;
+        const NameTable::Callable call = names.Find(id);
+        if (call == nullptr)
+            Fail("Unrecongnized identifier");
+        v = call(this);
+    } else if (TakeChar('-'))
         v = -Factor();
     else if (TakeChar('(')) {
         v = Sum();
@@ -46,14 +53,4 @@ double ExpressionEvaluator::Factor()
         v = TakeNumber();
     --depth;
     return v;
-}
-
-// A function name reads its own argument through Factor.
-double ExpressionEvaluator::Name()
-{
-    static const NameTable names;
-    const NameTable::Callable call = names.Find(TakeShortId());
-    if (call == nullptr)
-        Fail("Unrecongnized identifier");
-    return call(this);
 }

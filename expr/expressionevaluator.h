@@ -15,8 +15,6 @@ struct ExpressionEvaluator : CParser {
     double x = 0.0;
 
 private:
-    double Name();
-
     int depth = 0;  // of Factor calls now running, against runaway nesting
 };
 
