@@ -1,6 +1,43 @@
 #include "graph/labelglyphs.h"
 
+#include <cmath>  // std::round
 #include <string>
+
+namespace {
+
+// The characters of the labels, in the order of LabelGlyphs::glyphs.
+const char labelCharacters[] = "0123456789-";
+
+// Qt makes each point of a glyph outline in one rounding from the glyph's
+// place, a multiple of 1/64 pixel, and the point's place in the glyph, a
+// multiple of 1/384 pixel (thirds of half 64ths, from quadratic curves).
+// Points kept in these units and placed the same way have the very bits of
+// Qt's outline of the label at its place; moving a finished outline would
+// round twice and now and then tip an edge pixel.
+constexpr double grid = 384;
+
+QPainterPath::Element ToGrid(const QPainterPath::Element& e, double originX)
+{
+    return {std::round((e.x - originX) * grid), std::round(e.y * grid), e.type};
+}
+
+QPointF FromGrid(const QPainterPath::Element& e, QPointF origin)
+{
+    return {(origin.x() * grid + e.x) / grid, (origin.y() * grid + e.y) / grid};
+}
+
+// The contours come in the order of the line's glyphs, and the gaps between
+// them are wider than two overhangs, so where a contour starts tells whose it
+// is.
+int Owner(const std::array<double, 11>& origins, int previous, double x)
+{
+    int owner = previous;
+    while (owner + 1 < int(origins.size()) && x >= origins[owner + 1] - labelOverhang)
+        ++owner;
+    return owner;
+}
+
+}  // namespace
 
 QFont LabelFont()
 {
@@ -12,13 +49,44 @@ QFont LabelFont()
     return font;
 }
 
-LabelGlyphs::LabelGlyphs() : font(LabelFont()), metrics(font) {}
+// Every call of Qt's outline maker sets the font up afresh, at ten times the
+// cost of a glyph, so all eleven outlines come from one line of text.
+LabelGlyphs::LabelGlyphs() : font(LabelFont()), metrics(font)
+{
+    std::array<double, 11> origins;
+    QPainterPath line;
+    line.addText(0, 0, font, SpacedLine(origins));
+    int owner = 0;
+    for (int e = 0; e < line.elementCount(); ++e) {
+        const QPainterPath::Element element = line.elementAt(e);
+        if (element.isMoveTo())
+            owner = Owner(origins, owner, element.x);
+        glyphs[owner].outline.push_back(ToGrid(element, origins[owner]));
+    }
+}
 
-double LabelGlyphs::Width(int label)
+QString LabelGlyphs::SpacedLine(std::array<double, 11>& origins)
+{
+    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
+    const int gap = int(2 * labelOverhang / space) + 1;
+    QString line;
+    double x = 0;
+    for (int i = 0; i < int(glyphs.size()); ++i) {
+        const QLatin1Char c(labelCharacters[i]);
+        origins[i] = x;
+        glyphs[i].advance = metrics.horizontalAdvance(c);
+        line += c;
+        line += QString(gap, QLatin1Char(' '));
+        x += glyphs[i].advance + gap * space;
+    }
+    return line;
+}
+
+double LabelGlyphs::Width(int label) const
 {
     double width = 0;
     for (const char c : std::to_string(label))
-        width += metrics.horizontalAdvance(QChar::fromLatin1(c));
+        width += Of(c).advance;
     return width;
 }
 
@@ -27,24 +95,36 @@ double LabelGlyphs::Height() const
     return metrics.ascent() + metrics.descent();
 }
 
-QPainterPath LabelGlyphs::Outline(int label, double left, double top)
+QPainterPath LabelGlyphs::Outline(int label, double left, double top) const
 {
+    const std::string text = std::to_string(label);
+    int elements = 0;
+    for (const char c : text)
+        elements += int(Of(c).outline.size());
     QPainterPath outline;
     outline.setFillRule(Qt::WindingFill);
-    const double baseline = top + metrics.ascent();
-    double x = left;
-    for (const char c : std::to_string(label)) {
-        outline.addPath(GlyphOutline(c).translated(x, baseline));
-        x += metrics.horizontalAdvance(QChar::fromLatin1(c));
+    outline.reserve(elements);
+    QPointF origin(left, top + metrics.ascent());
+    for (const char c : text) {
+        const Glyph& glyph = Of(c);
+        for (std::size_t e = 0; e < glyph.outline.size(); ++e) {
+            const QPainterPath::Element& element = glyph.outline[e];
+            if (element.isMoveTo())
+                outline.moveTo(FromGrid(element, origin));
+            else if (element.isLineTo())
+                outline.lineTo(FromGrid(element, origin));
+            else {
+                outline.cubicTo(FromGrid(element, origin), FromGrid(glyph.outline[e + 1], origin),
+                                FromGrid(glyph.outline[e + 2], origin));
+                e += 2;
+            }
+        }
+        origin.rx() += glyph.advance;
     }
     return outline;
 }
 
-// Every label glyph has an outline, so an empty path has not been made yet.
-const QPainterPath& LabelGlyphs::GlyphOutline(char c)
+const LabelGlyphs::Glyph& LabelGlyphs::Of(char c) const
 {
-    QPainterPath& outline = outlines[c == '-' ? 10 : c - '0'];
-    if (outline.isEmpty())
-        outline.addText(0, 0, font, QString(QChar::fromLatin1(c)));
-    return outline;
+    return glyphs[c == '-' ? 10 : c - '0'];
 }

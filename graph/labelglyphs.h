@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,26 +12,35 @@
 // were laid out for.
 QFont LabelFont();
 
+// Glyphs may overhang their cell, but never by a whole em.
+inline constexpr double labelOverhang = 15;
+
 // A paint issues dozens of labels made of eleven characters, and making a
-// glyph's outline costs more than filling it, so each outline is made once,
-// when a label on the canvas first needs it, and copied into every label after
-// that. Lives for one paint.
+// glyph's outline costs more than filling it, so each outline is made once
+// and copied into every label. Lives for one paint.
 class LabelGlyphs {
 public:
     LabelGlyphs();
 
     // The sum of the advance widths of the label's characters.
-    double Width(int label);
+    double Width(int label) const;
     // The font's ascent plus its descent.
     double Height() const;
     // The outline of the label with its first character cell's top-left
     // corner at (left, top).
-    QPainterPath Outline(int label, double left, double top);
+    QPainterPath Outline(int label, double left, double top) const;
 
 private:
-    const QPainterPath& GlyphOutline(char c);
+    struct Glyph {
+        // In grid units from the cell's left edge on the baseline.
+        std::vector<QPainterPath::Element> outline;
+        double advance = 0;
+    };
+
+    QString SpacedLine(std::array<double, 11>& origins);
+    const Glyph& Of(char c) const;
 
     QFont font;
     QFontMetricsF metrics;
-    std::array<QPainterPath, 11> outlines;  // '0' to '9', then '-'; baseline at y = 0
+    std::array<Glyph, 11> glyphs;  // '0' to '9', then '-'
 };

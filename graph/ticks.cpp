@@ -9,8 +9,6 @@
 
 namespace {
 
-// Glyphs may overhang their cell, but never by a whole em.
-constexpr double labelOverhang = 15;
 // Antialiasing may touch the pixels next to a stroke.
 constexpr double strokeOverhang = 1;
 
@@ -31,7 +29,7 @@ void StrokeTick(QPainter& painter, const PlotFrame& frame, QPointF from, QPointF
     painter.strokePath(tick, StrokePen(axisColour));
 }
 
-void FillLabel(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, int label,
+void FillLabel(QPainter& painter, const PlotFrame& frame, const LabelGlyphs& glyphs, int label,
                double width, double left, double top)
 {
     if (!OnCanvas(frame, QRectF(left, top, width, glyphs.Height()), labelOverhang))
@@ -41,7 +39,7 @@ void FillLabel(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, i
 
 // The tick of j on both axes: below the horizontal axis its label hangs
 // centred on the tick, right of the vertical one it stands centred beside it.
-void DrawTick(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, int j)
+void DrawTick(QPainter& painter, const PlotFrame& frame, const LabelGlyphs& glyphs, int j)
 {
     const double width = glyphs.Width(j);
     const double d = j * frame.s;
