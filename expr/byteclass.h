@@ -6,23 +6,26 @@
 
 namespace byteclass {
 
-// blankOrSlash: the bytes where a run of blanks or a comment may begin.
-enum : std::uint8_t { digit = 1, idStart = 2, idByte = 4, blankOrSlash = 8 };
+// blankOrSlash: the bytes where a run of blanks or a comment may begin;
+// noBlank: all others, the NUL among them.
+enum : std::uint8_t { digit = 1, idStart = 2, idByte = 4, blankOrSlash = 8, noBlank = 16 };
 
 constexpr std::array<std::uint8_t, 256> MakeTable()
 {
     std::array<std::uint8_t, 256> table{};
+    for (int c = 0x00; c <= 0xff; ++c)
+        table[c] = noBlank;
     for (int c = 0x01; c <= 0x20; ++c)
         table[c] = blankOrSlash;
     table['/'] = blankOrSlash;
     for (int c = '0'; c <= '9'; ++c)
-        table[c] = digit | idByte;
+        table[c] = digit | idByte | noBlank;
     for (int c = 'a'; c <= 'z'; ++c)
-        table[c] = idStart | idByte;
+        table[c] = idStart | idByte | noBlank;
     for (int c = 'A'; c <= 'Z'; ++c)
-        table[c] = idStart | idByte;
-    table['_'] = idStart | idByte;
-    table['$'] = idStart | idByte;
+        table[c] = idStart | idByte | noBlank;
+    table['_'] = idStart | idByte | noBlank;
+    table['$'] = idStart | idByte | noBlank;
     return table;
 }
 

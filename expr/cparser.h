@@ -62,11 +62,14 @@ private:
 inline void CParser::SkipBlanks()
 {
     const char* p = cursor;
+    if (byteclass::Is(*p, byteclass::noBlank))
+        return;
     if (*p == ' ')
         ++p;
     cursor = p;
-    if (byteclass::Is(*p, byteclass::blankOrSlash) && (*p != '/' || p[1] == '/' || p[1] == '*'))
-        SkipBlanksAndComments();
+    if (byteclass::Is(*p, byteclass::noBlank) || (*p == '/' && p[1] != '/' && p[1] != '*'))
+        return;
+    SkipBlanksAndComments();
 }
 
 inline bool CParser::TakeChar(char c)
