@@ -114,7 +114,8 @@ inline std::uint32_t CParser::TakeShortId()
     std::uint32_t bytes = static_cast<unsigned char>(*p);
     while (byteclass::IsIdByte(*++p))
         bytes = bytes << 8 | static_cast<unsigned char>(*p);
+    const std::uint32_t id = p - start <= 4 ? bytes : 0;
     cursor = p;
     SkipBlanks();
-    return p - start <= 4 ? bytes : 0;
+    return id;
 }
