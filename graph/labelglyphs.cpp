@@ -26,9 +26,9 @@ QPointF FromGrid(const QPainterPath::Element& e, QPointF origin)
     return {(origin.x() * grid + e.x) / grid, (origin.y() * grid + e.y) / grid};
 }
 
-// The contours come in the order of the line's glyphs, and the gaps between
-// them are wider than two overhangs, so where a contour starts tells whose it
-// is.
+// The contours come in the order of the line's glyphs, and the letter spacing
+// of two overhangs keeps the glyphs apart, so where a contour starts tells
+// whose it is.
 int Owner(const std::array<double, 11>& origins, int previous, double x)
 {
     int owner = previous;
@@ -51,11 +51,20 @@ QFont LabelFont()
 
 // Every call of Qt's outline maker sets the font up afresh, at ten times the
 // cost of a glyph, so all eleven outlines come from one line of text.
-LabelGlyphs::LabelGlyphs() : font(LabelFont()), metrics(font)
+LabelGlyphs::LabelGlyphs() : metrics(LabelFont())
 {
+    constexpr double spacing = 2 * labelOverhang;
     std::array<double, 11> origins;
+    double x = 0;
+    for (int i = 0; i < int(glyphs.size()); ++i) {
+        origins[i] = x;
+        glyphs[i].advance = metrics.horizontalAdvance(QLatin1Char(labelCharacters[i]));
+        x += glyphs[i].advance + spacing;
+    }
+    QFont spaced = LabelFont();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     QPainterPath line;
-    line.addText(0, 0, font, SpacedLine(origins));
+    line.addText(0, 0, spaced, QLatin1String(labelCharacters));
     int owner = 0;
     for (int e = 0; e < line.elementCount(); ++e) {
         const QPainterPath::Element element = line.elementAt(e);
@@ -63,23 +72,6 @@ LabelGlyphs::LabelGlyphs() : font(LabelFont()), metrics(font)
             owner = Owner(origins, owner, element.x);
         glyphs[owner].outline.push_back(ToGrid(element, origins[owner]));
     }
-}
-
-QString LabelGlyphs::SpacedLine(std::array<double, 11>& origins)
-{
-    const double space = metrics.horizontalAdvance(QLatin1Char(' '));
-    const int gap = int(2 * labelOverhang / space) + 1;
-    QString line;
-    double x = 0;
-    for (int i = 0; i < int(glyphs.size()); ++i) {
-        const QLatin1Char c(labelCharacters[i]);
-        origins[i] = x;
-        glyphs[i].advance = metrics.horizontalAdvance(c);
-        line += c;
-        line += QString(gap, QLatin1Char(' '));
-        x += glyphs[i].advance + gap * space;
-    }
-    return line;
 }
 
 double LabelGlyphs::Width(int label) const

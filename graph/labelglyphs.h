@@ -37,10 +37,8 @@ private:
         double advance = 0;
     };
 
-    QString SpacedLine(std::array<double, 11>& origins);
     const Glyph& Of(char c) const;
 
-    QFont font;
     QFontMetricsF metrics;
     std::array<Glyph, 11> glyphs;  // '0' to '9', then '-'
 };
