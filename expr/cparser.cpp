@@ -33,15 +33,6 @@ std::int32_t MarkerNumber(const char* p)
 
 }  // namespace
 
-void CParser::SetText(const char* text)
-{
-    cursor = text;
-    lineStart = text;
-    line = 1;
-    sourceName.clear();
-    SkipBlanks();
-}
-
 // A comment or a line marker right after a comment is not skipped: only a
 // blank may follow a comment before the loop looks for one again.
 void CParser::SkipBlanksAndComments()

@@ -54,6 +54,16 @@ private:
     std::int64_t Column() const;
 };
 
+// Inline: every Evaluate sets a text.
+inline void CParser::SetText(const char* text)
+{
+    cursor = text;
+    lineStart = text;
+    line = 1;
+    sourceName.clear();
+    SkipBlanks();
+}
+
 // The grammar calls these at every token, so the common cases stay inline:
 // one space, and a plain byte or the end with no blank after it. They read
 // through local pointers: a byte read through `cursor` itself could alias

@@ -18,8 +18,8 @@ private:
     int depth = 0;  // of Factor calls now running, against runaway nesting
 };
 
-// Product and Power are inline so that Sum's loop holds them: an operand then
-// costs one call, to Factor, instead of three.
+// Product and Power are inline so that Sum's loop can hold them: where the
+// compiler takes them in, an operand costs one call, to Factor, instead of three.
 
 // Product = Power { ("*" | "/") Power }
 inline double ExpressionEvaluator::Product()
