@@ -3,14 +3,13 @@
 #include <cmath>  // std::trunc
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include "graph/labelglyphs.h"
 
 namespace {
 
-// Antialiasing may touch the pixels next to a stroke.
-constexpr double strokeOverhang = 1;
+// Antialiasing may touch the pixels next to a tick.
+constexpr double tickOverhang = 1;
 
 // What lies wholly outside the canvas changes no pixel and is skipped.
 bool OnCanvas(const PlotFrame& frame, const QRectF& box, double overhang)
@@ -18,15 +17,13 @@ bool OnCanvas(const PlotFrame& frame, const QRectF& box, double overhang)
     return frame.canvas.intersects(box.adjusted(-overhang, -overhang, overhang, overhang));
 }
 
-void StrokeTick(QPainter& painter, const PlotFrame& frame, QPointF from, QPointF to)
+// A tick is a stroke 1 pixel wide with flat caps: it covers exactly the
+// rectangle reaching half a pixel to either side of its line, and filling that
+// rectangle gives the same pixels for a fraction of the stroker's cost.
+void FillTick(QPainter& painter, const PlotFrame& frame, const QRectF& tick)
 {
-    if (!OnCanvas(frame, QRectF(from, to).normalized().adjusted(-0.5, -0.5, 0.5, 0.5),
-                  strokeOverhang))
-        return;
-    QPainterPath tick;
-    tick.moveTo(from);
-    tick.lineTo(to);
-    painter.strokePath(tick, StrokePen(axisColour));
+    if (OnCanvas(frame, tick, tickOverhang))
+        painter.fillRect(tick, QColor(axisColour));
 }
 
 void FillLabel(QPainter& painter, const PlotFrame& frame, const LabelGlyphs& glyphs, int label,
@@ -44,11 +41,11 @@ void DrawTick(QPainter& painter, const PlotFrame& frame, const LabelGlyphs& glyp
     const double width = glyphs.Width(j);
     const double d = j * frame.s;
     const double x = frame.cx + d;
-    StrokeTick(painter, frame, {x, frame.cy - 5}, {x, frame.cy + 5});
+    FillTick(painter, frame, QRectF(x - 0.5, frame.cy - 5, 1, 10));
     FillLabel(painter, frame, glyphs, j, width, std::trunc(x - width * 0.5),
               std::trunc(frame.cy + 6));
     const double y = frame.cy - d;
-    StrokeTick(painter, frame, {frame.cx - 5, y}, {frame.cx + 5, y});
+    FillTick(painter, frame, QRectF(frame.cx - 5, y - 0.5, 10, 1));
     FillLabel(painter, frame, glyphs, j, width, std::trunc(frame.cx + 6),
               std::trunc(y - glyphs.Height() * 0.5));
 }
