@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
@@ -13,29 +14,49 @@ namespace {
 // with their caps and joins, off the canvas.
 constexpr double clipMargin = 16;
 
-// The polyline through the vertices, with each segment cut to a box.
+// The polyline through the vertices, with each segment cut to a box. Each
+// unbroken run of segments is gathered and added to the path at once, which
+// costs a fraction of a lineTo per vertex.
 class ClippedPolyline {
 public:
-    ClippedPolyline(const QRectF& box, int vertices) : box(box) { path.reserve(vertices); }
+    ClippedPolyline(const QRectF& box, int vertices) : box(box)
+    {
+        path.reserve(vertices);
+        run.reserve(vertices);
+    }
 
     void Segment(QPointF from, QPointF to)
     {
         if (!ClipSegment(from, to, box))
             return;
-        if (!open || from.x() != end.x() || from.y() != end.y())
-            path.moveTo(from);
-        path.lineTo(to);
+        if (run.isEmpty() || from.x() != end.x() || from.y() != end.y()) {
+            EndRun();
+            run.append(from);
+        }
+        // As lineTo would, drop a point that equals the one before it.
+        if (to != run.constLast())
+            run.append(to);
         end = to;
-        open = true;
     }
 
-    const QPainterPath& Path() const { return path; }
+    const QPainterPath& Path()
+    {
+        EndRun();
+        return path;
+    }
 
 private:
+    void EndRun()
+    {
+        if (!run.isEmpty())
+            path.addPolygon(run);
+        run.clear();
+    }
+
     QRectF box;
     QPainterPath path;
+    QPolygonF run;
     QPointF end;
-    bool open = false;
 };
 
 bool Missing(double y)
