@@ -10,7 +10,7 @@ const char labelCharacters[] = "0123456789-";
 
 // Qt makes each point of a glyph outline in one rounding from the glyph's
 // place, a multiple of 1/64 pixel, and the point's place in the glyph, a
-// multiple of 1/384 pixel (thirds of half 64ths, from quadratic curves).
+// multiple of 1/384 pixel (thirds of 128ths, from quadratic curves).
 // Points kept in these units and placed the same way have the very bits of
 // Qt's outline of the label at its place; moving a finished outline would
 // round twice and now and then tip an edge pixel.
@@ -24,6 +24,24 @@ QPainterPath::Element ToGrid(const QPainterPath::Element& e, double originX)
 QPointF FromGrid(const QPainterPath::Element& e, QPointF origin)
 {
     return {(origin.x() * grid + e.x) / grid, (origin.y() * grid + e.y) / grid};
+}
+
+// Adds an outline kept in grid units, its origin placed at origin.
+void AddPlaced(QPainterPath& path, const std::vector<QPainterPath::Element>& outline,
+               QPointF origin)
+{
+    for (std::size_t e = 0; e < outline.size(); ++e) {
+        const QPainterPath::Element& element = outline[e];
+        if (element.isMoveTo())
+            path.moveTo(FromGrid(element, origin));
+        else if (element.isLineTo())
+            path.lineTo(FromGrid(element, origin));
+        else {
+            path.cubicTo(FromGrid(element, origin), FromGrid(outline[e + 1], origin),
+                         FromGrid(outline[e + 2], origin));
+            e += 2;
+        }
+    }
 }
 
 // The contours come in the order of the line's glyphs, and the letter spacing
@@ -98,20 +116,8 @@ QPainterPath LabelGlyphs::Outline(int label, double left, double top) const
     outline.reserve(elements);
     QPointF origin(left, top + metrics.ascent());
     for (const char c : text) {
-        const Glyph& glyph = Of(c);
-        for (std::size_t e = 0; e < glyph.outline.size(); ++e) {
-            const QPainterPath::Element& element = glyph.outline[e];
-            if (element.isMoveTo())
-                outline.moveTo(FromGrid(element, origin));
-            else if (element.isLineTo())
-                outline.lineTo(FromGrid(element, origin));
-            else {
-                outline.cubicTo(FromGrid(element, origin), FromGrid(glyph.outline[e + 1], origin),
-                                FromGrid(glyph.outline[e + 2], origin));
-                e += 2;
-            }
-        }
-        origin.rx() += glyph.advance;
+        AddPlaced(outline, Of(c).outline, origin);
+        origin.rx() += Of(c).advance;
     }
     return outline;
 }
