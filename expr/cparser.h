@@ -25,8 +25,6 @@ public:
     void ExpectChar(char c);
     bool AtId() const;
     std::string TakeId();
-    // TakeId without the copy: the identifier's bytes where they stand.
-    std::string_view TakeIdInPlace();
     // TakeId for a lookup among short names, without a string: the bytes of an
     // identifier of up to four bytes as one integer, the first byte highest,
     // and 0 for a longer one. No identifier byte is NUL, so two different
@@ -41,6 +39,8 @@ public:
     std::string sourceName;
 
 private:
+    // TakeId without the copy: the identifier's bytes where they stand.
+    std::string_view TakeIdInPlace();
     [[noreturn]] void FailMissing(char c) const;
     void SkipBlanksAndComments();
     void SkipLineMarker();
