@@ -1,6 +1,7 @@
 #include "app/plotwin.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -36,10 +37,13 @@ int Plotwin::FieldStandardHeight() const
     return FieldContentHeight() + 2 * frame;
 }
 
-void Plotwin::paintEvent(QPaintEvent*)
+// The caret's blink asks for a few pixels under the field twice a second:
+// only what can reach them is drawn.
+void Plotwin::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    Paint(painter, size(), FieldContentHeight(), expression.text().toUtf8().constData());
+    Paint(painter, size(), FieldContentHeight(), expression.text().toUtf8().constData(),
+          event->region());
 }
 
 // A window lower than the field cuts the field off instead of shrinking it.

@@ -2,16 +2,34 @@
 
 #include "expressionevaluator.h"
 
-double Evaluate(const char* text, double x)
+namespace {
+
+// The value of the whole text at x, or false when it does not parse.
+bool Compute(const char* text, double x, double& value)
 {
     ExpressionEvaluator evaluator;
     evaluator.x = x;
     evaluator.SetText(text);
-    double r;
     try {
-        r = evaluator.Sum();
+        value = evaluator.Sum();
     } catch (const CParser::Error&) {
-        return Null;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+double Evaluate(const char* text, double x)
+{
+    double r;
+    if (!Compute(text, x, r))
+        return Null;
     return r >= -1e200 && r < 1e200 ? r : Null;
+}
+
+bool Parses(const char* text)
+{
+    double ignored;
+    return Compute(text, 0.0, ignored);
 }

@@ -1,5 +1,8 @@
 #include "graph/curve.h"
 
+#include <algorithm>  // std::max, std::min, std::sort
+#include <vector>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -64,25 +67,62 @@ bool Missing(double y)
     return y < -1e307;
 }
 
+// A segment's pixels lie within a pixel or two of its ends: half the stroke's
+// width, a miter join of limit 4 and a pixel of antialiasing. The margin is
+// wider than that, so that where a run of columns is cut off, the cut lies
+// well outside what it must get right.
+constexpr int columnMargin = 8;
+
+// First and last column of a run of columns, both included.
+struct Columns {
+    int first;
+    int last;
+};
+
+// The columns whose vertices can change a pixel of the frame's dirty region,
+// as runs in increasing order.
+std::vector<Columns> DirtyColumns(const PlotFrame& frame)
+{
+    std::vector<Columns> runs;
+    for (const QRect& r : frame.dirty)
+        runs.push_back({std::max(0, r.left() - 1 - columnMargin),
+                        std::min(frame.w - 1, r.right() + 1 + columnMargin)});
+    std::sort(runs.begin(), runs.end(),
+              [](Columns a, Columns b) { return a.first < b.first; });
+    std::vector<Columns> merged;
+    for (const Columns& run : runs) {
+        if (!merged.empty() && run.first <= merged.back().last + 1)
+            merged.back().last = std::max(merged.back().last, run.last);
+        else if (run.first <= run.last)
+            merged.push_back(run);
+    }
+    return merged;
+}
+
 }  // namespace
 
 void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
 {
+    // A text that does not parse has no value at any column.
+    if (!Parses(text))
+        return;
     ClippedPolyline curve(
         frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin), frame.w + 1);
-    QPointF previous;
-    bool hasPrevious = false;
-    for (int i = 0; i < frame.w; ++i) {
-        const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
-        if (Missing(y)) {
-            hasPrevious = false;
-            continue;
+    for (const Columns& run : DirtyColumns(frame)) {
+        QPointF previous;
+        bool hasPrevious = false;
+        for (int i = run.first; i <= run.last; ++i) {
+            const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
+            if (Missing(y)) {
+                hasPrevious = false;
+                continue;
+            }
+            const QPointF vertex(i, frame.h * 0.5 - y * frame.s);
+            if (hasPrevious)
+                curve.Segment(previous, vertex);
+            previous = vertex;
+            hasPrevious = true;
         }
-        const QPointF vertex(i, frame.h * 0.5 - y * frame.s);
-        if (hasPrevious)
-            curve.Segment(previous, vertex);
-        previous = vertex;
-        hasPrevious = true;
     }
     painter.strokePath(curve.Path(), StrokePen(curveColour));
 }

@@ -67,16 +67,21 @@ QFont LabelFont()
     return font;
 }
 
+LabelGlyphs::LabelGlyphs() : metrics(LabelFont())
+{
+    for (int i = 0; i < int(glyphs.size()); ++i)
+        glyphs[i].advance = metrics.horizontalAdvance(QLatin1Char(labelCharacters[i]));
+}
+
 // Every call of Qt's outline maker sets the font up afresh, at ten times the
 // cost of a glyph, so all eleven outlines come from one line of text.
-LabelGlyphs::LabelGlyphs() : metrics(LabelFont())
+void LabelGlyphs::MakeOutlines()
 {
     constexpr double spacing = 2 * labelOverhang;
     std::array<double, 11> origins;
     double x = 0;
     for (int i = 0; i < int(glyphs.size()); ++i) {
         origins[i] = x;
-        glyphs[i].advance = metrics.horizontalAdvance(QLatin1Char(labelCharacters[i]));
         x += glyphs[i].advance + spacing;
     }
     QFont spaced = LabelFont();
@@ -90,6 +95,7 @@ LabelGlyphs::LabelGlyphs() : metrics(LabelFont())
             owner = Owner(origins, owner, element.x);
         glyphs[owner].outline.push_back(ToGrid(element, origins[owner]));
     }
+    outlined = true;
 }
 
 double LabelGlyphs::Width(int label) const
@@ -105,8 +111,10 @@ double LabelGlyphs::Height() const
     return metrics.ascent() + metrics.descent();
 }
 
-QPainterPath LabelGlyphs::Outline(int label, double left, double top) const
+QPainterPath LabelGlyphs::Outline(int label, double left, double top)
 {
+    if (!outlined)
+        MakeOutlines();
     const std::string text = std::to_string(label);
     int elements = 0;
     for (const char c : text)

@@ -16,8 +16,9 @@ QFont LabelFont();
 inline constexpr double labelOverhang = 15;
 
 // A paint issues dozens of labels made of eleven characters, and making a
-// glyph's outline costs more than filling it, so each outline is made once
-// and copied into every label. Lives for one paint.
+// glyph's outline costs more than filling it, so each outline is made once,
+// when the first label is drawn, and copied into every label. Lives for one
+// paint.
 class LabelGlyphs {
 public:
     LabelGlyphs();
@@ -28,7 +29,7 @@ public:
     double Height() const;
     // The outline of the label with its first character cell's top-left
     // corner at (left, top).
-    QPainterPath Outline(int label, double left, double top) const;
+    QPainterPath Outline(int label, double left, double top);
 
 private:
     struct Glyph {
@@ -38,7 +39,9 @@ private:
     };
 
     const Glyph& Of(char c) const;
+    void MakeOutlines();
 
     QFontMetricsF metrics;
     std::array<Glyph, 11> glyphs;  // '0' to '9', then '-'
+    bool outlined = false;
 };

@@ -12,12 +12,19 @@ int OddBelow(int size)
 
 }  // namespace
 
-PlotFrame MakePlotFrame(QSize canvas, int fieldHeight)
+PlotFrame MakePlotFrame(QSize canvas, int fieldHeight, const QRegion& dirty)
 {
     const int w = OddBelow(canvas.width());
     const int h = OddBelow(canvas.height() - fieldHeight);
-    return {w, h, double(h / 9), w * 0.5, h * 0.5,
-            QRectF(0, -fieldHeight, canvas.width(), canvas.height())};
+    const QRect whole(0, -fieldHeight, canvas.width(), canvas.height());
+    return {w, h, double(h / 9), w * 0.5, h * 0.5, whole,
+            dirty.translated(0, -fieldHeight).intersected(whole)};
+}
+
+bool PlotFrame::Shows(const QRectF& box, double overhang) const
+{
+    return dirty.intersects(
+        box.adjusted(-overhang, -overhang, overhang, overhang).toAlignedRect());
 }
 
 QPen StrokePen(QRgb colour)

@@ -3,6 +3,7 @@
 
 #include <QPen>
 #include <QRectF>
+#include <QRegion>
 #include <QRgb>
 #include <QSize>
 
@@ -17,9 +18,15 @@ struct PlotFrame {
     double cx;      // centre of the plot area
     double cy;
     QRectF canvas;  // the whole canvas, the band under the field included
+    QRegion dirty;  // the part of the canvas this paint must get right
+
+    // Whether anything drawn inside box, or up to overhang pixels beyond
+    // it, can land in dirty.
+    bool Shows(const QRectF& box, double overhang) const;
 };
 
-PlotFrame MakePlotFrame(QSize canvas, int fieldHeight);
+// dirty is in canvas coordinates, as a paint event gives it.
+PlotFrame MakePlotFrame(QSize canvas, int fieldHeight, const QRegion& dirty);
 
 // Every stroke of the picture: 1 pixel wide, flat caps, miter joins.
 QPen StrokePen(QRgb colour);

@@ -11,32 +11,26 @@ namespace {
 // Antialiasing may touch the pixels next to a tick.
 constexpr double tickOverhang = 1;
 
-// What lies wholly outside the canvas changes no pixel and is skipped.
-bool OnCanvas(const PlotFrame& frame, const QRectF& box, double overhang)
-{
-    return frame.canvas.intersects(box.adjusted(-overhang, -overhang, overhang, overhang));
-}
-
 // A tick is a stroke 1 pixel wide with flat caps: it covers exactly the
 // rectangle reaching half a pixel to either side of its line, and filling that
 // rectangle gives the same pixels for a fraction of the stroker's cost.
 void FillTick(QPainter& painter, const PlotFrame& frame, const QRectF& tick)
 {
-    if (OnCanvas(frame, tick, tickOverhang))
+    if (frame.Shows(tick, tickOverhang))
         painter.fillRect(tick, QColor(axisColour));
 }
 
-void FillLabel(QPainter& painter, const PlotFrame& frame, const LabelGlyphs& glyphs, int label,
+void FillLabel(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, int label,
                double width, double left, double top)
 {
-    if (!OnCanvas(frame, QRectF(left, top, width, glyphs.Height()), labelOverhang))
+    if (!frame.Shows(QRectF(left, top, width, glyphs.Height()), labelOverhang))
         return;
     painter.fillPath(glyphs.Outline(label, left, top), QColor(axisColour));
 }
 
 // The tick of j on both axes: below the horizontal axis its label hangs
 // centred on the tick, right of the vertical one it stands centred beside it.
-void DrawTick(QPainter& painter, const PlotFrame& frame, const LabelGlyphs& glyphs, int j)
+void DrawTick(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, int j)
 {
     const double width = glyphs.Width(j);
     const double d = j * frame.s;
