@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include "graph/paint.h"
 
@@ -58,6 +60,42 @@ void BM_Paint(benchmark::State& state, const char* text)
     state.counters["fill_ms"] = 1e3 * Seconds(fill) / state.iterations();
 }
 
+std::string Repeat(const std::string& piece, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+// One level past the nesting bound, the two deepest shapes.
+const std::string tooDeepParentheses = Repeat("(", 1001);
+const std::string tooDeepSines = Repeat("sin ", 1000) + "x";
+
+// The caret's blink: a few pixels under the field, beside a whole paint of
+// the same text, in turns.
+void BM_CaretBlink(benchmark::State& state, const char* text)
+{
+    QImage canvas(1920, 1080, QImage::Format_RGB32);
+    const QRegion caret(960, 4, 10, 15);
+    Clock::duration blink{}, whole{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            QPainter painter(&canvas);
+            painter.setClipRegion(caret);
+            Paint(painter, canvas.size(), fieldHeight, text, caret);
+        }
+        const auto blinked = Clock::now();
+        PaintWhole(canvas, text);
+        const auto painted = Clock::now();
+        blink += blinked - start;
+        whole += painted - blinked;
+        state.SetIterationTime(Seconds(blinked - start));
+    }
+    state.counters["blink/whole"] = Seconds(blink) / Seconds(whole);
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->Args({1000, 520})->Args({1920, 1080})->Args({3840, 2160});
@@ -70,3 +108,9 @@ BENCHMARK_CAPTURE(BM_Paint, sin_cos, "sin x + cos(2*x)/2")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Paint, x, "x")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Paint, empty, "")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Paint, long_200, longText)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Paint, tan, "tan x")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Paint, typing, "sin x + cos(2*")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Paint, unknown_name, "sinx + 1")->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Paint, too_deep_parentheses, tooDeepParentheses.c_str())->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Paint, too_deep_sines, tooDeepSines.c_str())->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_CaretBlink, x, "x")->UseManualTime()->Unit(benchmark::kMicrosecond);
