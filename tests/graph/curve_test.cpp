@@ -37,7 +37,7 @@ void ExpectInkAlongVertices(const QImage& image, const char* text)
     for (int i = 1; i < w; ++i) {
         const double y0 = Evaluate(text, (i - 1 - w * 0.5) / s);
         const double y1 = Evaluate(text, (i - w * 0.5) / s);
-        if (y0 < -1e307 || y1 < -1e307)
+        if (IsNull(y0) || IsNull(y1))
             continue;
         const QPointF a(i - 1, 249.5 - y0 * s);
         const double rise = (249.5 - y1 * s) - a.y();
