@@ -62,11 +62,6 @@ private:
     QPointF end;
 };
 
-bool Missing(double y)
-{
-    return y < -1e307;
-}
-
 // A segment's pixels lie within a pixel or two of its ends: half the stroke's
 // width, a miter join of limit 4 and a pixel of antialiasing. The margin is
 // wider than that, so that where a run of columns is cut off, the cut lies
@@ -113,7 +108,7 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
         bool hasPrevious = false;
         for (int i = run.first; i <= run.last; ++i) {
             const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
-            if (Missing(y)) {
+            if (IsNull(y)) {
                 hasPrevious = false;
                 continue;
             }

@@ -180,11 +180,8 @@ void FrameTest::sameAsPlainDrawing_data()
     QTest::newRow("1314x321") << 1314 << 321;
 }
 
-// Skipping what lies off the canvas changes no pixel. A glyph outline made once
-// and moved to each label differs from Qt's own outline at that place in the
-// last bits of its control points, which now and then tips the coverage of an
-// edge pixel by a level or three out of 255; a misplaced or missing label, tick
-// or axis differs by a hundred or more.
+// Skipping what lies off the canvas, filling ticks as rectangles and placing
+// prepared glyph outlines change no pixel, not by one level of one channel.
 void FrameTest::sameAsPlainDrawing()
 {
     QFETCH(int, width);
@@ -193,7 +190,7 @@ void FrameTest::sameAsPlainDrawing()
     const QImage reference = ReferencePlot(width, plotHeight, "");
     const KeepOnFailure keep(image);
     const KeepOnFailure keepReference(reference, "_plain");
-    QCOMPARE_LE(LargestDifference(image, reference), 4);
+    QCOMPARE(LargestDifference(image, reference), 0);
 }
 
 QTEST_MAIN(FrameTest)
