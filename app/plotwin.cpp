@@ -12,6 +12,11 @@
 Plotwin::Plotwin() : expression(this)
 {
     setWindowTitle(QStringLiteral("Graph of a function"));
+    // Screen readers cannot see the plot; the description says what it shows.
+    setAccessibleDescription(QStringLiteral(
+        "The graph of the expression in x typed in the field, on two axes that cross at the "
+        "centre with the same unit; the curve has a gap wherever the expression has no value"));
+    expression.setAccessibleName(QStringLiteral("Expression in x"));
     setMinimumSize(80, 20);
     // Qt has no default size for a new window; without one it would open at
     // the size of its field, too low to show any plot.

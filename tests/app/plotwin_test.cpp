@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>  // std::pair
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPaintEvent>
@@ -87,6 +88,7 @@ private slots:
     void cleanup();
     void opensEmptyWithFocusInField();
     void windowSettings();
+    void namedForScreenReaders();
     void fieldAcrossTheTop_data();
     void fieldAcrossTheTop();
     void resizeRepaintsWholeWindow();
@@ -140,6 +142,22 @@ void PlotwinTest::windowSettings()
     QVERIFY(window->expression.inputMask().isEmpty());
     QCOMPARE(window->expression.font(), defaults.font());
     QVERIFY(window->expression.hasFrame());
+}
+
+// What a screen reader finds: the window by its title with a description of
+// the plot, and in it one editable text with a name.
+void PlotwinTest::namedForScreenReaders()
+{
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(window.get());
+    QVERIFY(shown);
+    QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Graph of a function"));
+    QVERIFY(shown->text(QAccessible::Description).contains(QStringLiteral("graph")));
+    QCOMPARE(shown->childCount(), 1);
+    QAccessibleInterface* field = shown->child(0);
+    QCOMPARE(field->object(), &window->expression);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Expression in x"));
+    QCOMPARE(field->text(QAccessible::Description), QString());
 }
 
 void PlotwinTest::fieldAcrossTheTop_data()
