@@ -59,7 +59,11 @@ int Owner(const std::array<double, 11>& origins, int previous, double x)
 
 QFont LabelFont()
 {
-    QFont font(QStringLiteral("Liberation Serif"));
+    // Faces with Times New Roman's metrics, the first found taken: each lays
+    // the labels out the same, where another serif face may be a fifth wider.
+    QFont font(QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
+                           QStringLiteral("Times New Roman"), QStringLiteral("Nimbus Roman"),
+                           QStringLiteral("Times")});
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(15);
     // Each character starts one advance width after the one before it.
