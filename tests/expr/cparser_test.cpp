@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "errorof.h"
 #include "expr/cparser.h"
 
 namespace {
@@ -14,19 +14,6 @@ namespace {
 std::string Nines(int count)
 {
     return std::string(static_cast<std::size_t>(count), '9');
-}
-
-// The error text that reading the text with `read` throws, or "" if none.
-std::string ErrorOf(const std::string& text, const std::function<void(CParser&)>& read)
-{
-    CParser parser;
-    parser.SetText(text.c_str());
-    try {
-        read(parser);
-    } catch (const CParser::Error& error) {
-        return error.what();
-    }
-    return "";
 }
 
 TEST(CParser, ConstructedEmpty)
