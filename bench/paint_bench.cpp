@@ -35,22 +35,37 @@ void PaintWhole(QImage& canvas, const char* text)
     Paint(painter, canvas.size(), fieldHeight, text);
 }
 
+// Total seconds of the two halves of a side-by-side benchmark.
+struct Halves {
+    double timed = 0;
+    double beside = 0;
+};
+
+// Runs beside and then timed, in turns; timed is what the benchmark reports.
+template <typename Timed, typename Beside>
+Halves InTurns(benchmark::State& state, Timed timed, Beside beside)
+{
+    Clock::duration timedTotal{}, besideTotal{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        beside();
+        const auto between = Clock::now();
+        timed();
+        const auto end = Clock::now();
+        besideTotal += between - start;
+        timedTotal += end - between;
+        state.SetIterationTime(Seconds(end - between));
+    }
+    return {Seconds(timedTotal), Seconds(besideTotal)};
+}
+
 void BM_Paint(benchmark::State& state, const char* text)
 {
     QImage canvas(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
-    Clock::duration paint{}, fill{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        Fill(canvas);
-        const auto filled = Clock::now();
-        PaintWhole(canvas, text);
-        const auto painted = Clock::now();
-        fill += filled - start;
-        paint += painted - filled;
-        state.SetIterationTime(Seconds(painted - filled));
-    }
-    state.counters["paint/fill"] = Seconds(paint) / Seconds(fill);
-    state.counters["fill_ms"] = 1e3 * Seconds(fill) / state.iterations();
+    const Halves halves =
+        InTurns(state, [&] { PaintWhole(canvas, text); }, [&] { Fill(canvas); });
+    state.counters["paint/fill"] = halves.timed / halves.beside;
+    state.counters["fill_ms"] = 1e3 * halves.beside / state.iterations();
 }
 
 std::string Repeat(const std::string& piece, int count)
@@ -71,22 +86,13 @@ void BM_CaretBlink(benchmark::State& state, const char* text)
 {
     QImage canvas(1920, 1080, QImage::Format_RGB32);
     const QRegion caret(960, 4, 10, 15);
-    Clock::duration blink{}, whole{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        {
-            QPainter painter(&canvas);
-            painter.setClipRegion(caret);
-            Paint(painter, canvas.size(), fieldHeight, text, caret);
-        }
-        const auto blinked = Clock::now();
-        PaintWhole(canvas, text);
-        const auto painted = Clock::now();
-        blink += blinked - start;
-        whole += painted - blinked;
-        state.SetIterationTime(Seconds(blinked - start));
-    }
-    state.counters["blink/whole"] = Seconds(blink) / Seconds(whole);
+    const auto blink = [&] {
+        QPainter painter(&canvas);
+        painter.setClipRegion(caret);
+        Paint(painter, canvas.size(), fieldHeight, text, caret);
+    };
+    const Halves halves = InTurns(state, blink, [&] { PaintWhole(canvas, text); });
+    state.counters["blink/whole"] = halves.timed / halves.beside;
 }
 
 void Sizes(benchmark::internal::Benchmark* b)
