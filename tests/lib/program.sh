@@ -2,6 +2,7 @@
 # start, its window and its close. The caller defines fail MESSAGE, which must
 # not return, and a scratch directory $work.
 #   program_start BINARY [ARGUMENTS...]  sets $pid and $window; output goes to $work
+#   program_paste FILE                   the file's text pasted into the field
 #   program_close                        closes as a window manager does; then
 #                                        exit code 0, nothing on stdout or stderr
 # Needs bash.
@@ -24,6 +25,15 @@ program_start() {
   window=$(timeout 60 xdotool search --sync --onlyvisible --all --pid "$pid" \
     --name '^Graph of a function$' | head -n1) || true
   [ -n "$window" ] || fail "no window titled \"Graph of a function\" within 60 s"
+}
+
+# The clipboard holds the file once xclip, which serves it from the
+# background, has taken the selection over.
+clipboard_holds() { xclip -selection clipboard -o 2>/dev/null | cmp -s - "$1"; }
+program_paste() {
+  xclip -selection clipboard -i "$1" </dev/null >/dev/null 2>&1
+  poll 300 clipboard_holds "$1" || fail "xclip never held $1"
+  timeout 30 xdotool key ctrl+v
 }
 
 program_close() {
