@@ -5,6 +5,7 @@
 #   program_paste FILE                   the file's text pasted into the field
 #   program_close                        closes as a window manager does; then
 #                                        exit code 0, nothing on stdout or stderr
+#   program_kill                         for the EXIT trap: kills it if it still runs
 # Needs bash.
 
 program_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -35,6 +36,8 @@ program_paste() {
   poll 300 clipboard_holds "$1" || fail "xclip never held $1"
   timeout 30 xdotool key ctrl+v
 }
+
+program_kill() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
 
 program_close() {
   local status=0
