@@ -1,6 +1,7 @@
 # Sourced by the scripts that need a display: an X server (Xvfb) of their own,
 # so that other tests' windows can neither cover theirs nor take its focus.
-#   xserver_start WIDTHxHEIGHT   starts it, exports DISPLAY; exits 1 if it never comes up
+#   xserver_start WIDTHxHEIGHT   starts it, exports DISPLAY (and XDG_RUNTIME_DIR when
+#                                unset); exits 1 if it never comes up
 #   xserver_stop                 stops it; xserver_start makes it the EXIT trap, so a
 #                                script that sets its own EXIT trap calls it from there
 # Needs bash.
@@ -12,7 +13,7 @@ xserver_start() {
   xserver_dir=$(mktemp -d)
   # -displayfd writes the display number once the server accepts clients.
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
-    3>"$xserver_dir/display" 2>"$xserver_dir/log" &
+    3>"$xserver_dir/display" >/dev/null 2>"$xserver_dir/log" &
   xserver_pid=$!
   trap xserver_stop EXIT
   # Generous: a loaded machine may take seconds where an idle one takes milliseconds.

@@ -1,0 +1,51 @@
+# Sourced by the tests that run a funcgraph binary on their X server: its
+# start, its window and its close. The caller defines fail MESSAGE, which must
+# not return, and a scratch directory $work.
+#   program_start BINARY [ARGUMENTS...]  sets $pid and $window; output goes to $work
+#   program_paste FILE                   the file's text pasted into the field
+#   program_close                        closes as a window manager does; then
+#                                        exit code 0, nothing on stdout or stderr
+#   program_kill                         for the EXIT trap: kills it if it still runs
+# Needs bash.
+
+program_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+pid= window=
+
+# Up to $1 tenths of a second until the command succeeds: generous bounds,
+# since a loaded machine may take seconds where an idle one takes milliseconds.
+poll() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
+  return 1
+}
+
+program_start() {
+  "$@" >"$work/stdout" 2>"$work/stderr" &
+  pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --all --pid "$pid" \
+    --name '^Graph of a function$' | head -n1) || true
+  [ -n "$window" ] || fail "no window titled \"Graph of a function\" within 60 s"
+}
+
+# The clipboard holds the file once xclip, which serves it from the
+# background, has taken the selection over.
+clipboard_holds() { xclip -selection clipboard -o 2>/dev/null | cmp -s - "$1"; }
+program_paste() {
+  xclip -selection clipboard -i "$1" </dev/null >/dev/null 2>&1
+  poll 300 clipboard_holds "$1" || fail "xclip never held $1"
+  timeout 30 xdotool key ctrl+v
+}
+
+program_kill() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
+
+program_close() {
+  local status=0
+  "$program_dir/../e2e/close-window" "$window"
+  poll 300 eval '! kill -0 "$pid" 2>/dev/null' || fail "still running 30 s after the close"
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "exit code $status after the close"
+  [ ! -s "$work/stdout" ] || fail "wrote on stdout: $(head -c 500 "$work/stdout")"
+  [ ! -s "$work/stderr" ] || fail "wrote on stderr: $(head -c 500 "$work/stderr")"
+}
