@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "app/quietfonts.h"
 #include "app/runapplication.h"
 
 int main(int argc, char* argv[])
 {
+    DropFontShapingWarnings();
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.funcgraph.Funcgraph"));
     RunApplication();
