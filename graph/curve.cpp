@@ -62,11 +62,12 @@ private:
     QPointF end;
 };
 
-// A segment's pixels lie within a pixel or two of its ends: half the stroke's
-// width, a miter join of limit 4 and a pixel of antialiasing. The margin is
-// wider than that, so that where a run of columns is cut off, the cut lies
-// well outside what it must get right.
-constexpr int columnMargin = 8;
+// The vertices that can change a pixel of column c lie within two columns of
+// it: a segment's stroke, half a pixel to either side of it, and the pixel of
+// antialiasing around that, reach no further than the column after its right
+// end and the column before its left end. One more column is kept as a
+// margin; with only the next column on either side, some pixels differ.
+constexpr int columnReach = 3;
 
 // First and last column of a run of columns, both included.
 struct Columns {
@@ -80,8 +81,8 @@ std::vector<Columns> DirtyColumns(const PlotFrame& frame)
 {
     std::vector<Columns> runs;
     for (const QRect& r : frame.dirty)
-        runs.push_back({std::max(0, r.left() - 1 - columnMargin),
-                        std::min(frame.w - 1, r.right() + 1 + columnMargin)});
+        runs.push_back({std::max(0, r.left() - columnReach),
+                        std::min(frame.w - 1, r.right() + columnReach)});
     std::sort(runs.begin(), runs.end(),
               [](Columns a, Columns b) { return a.first < b.first; });
     std::vector<Columns> merged;
