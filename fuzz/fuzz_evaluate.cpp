@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "differential.h"
 #include "expr/evaluate.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -16,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r != Null && !(r >= -1e200 && r < 1e200))
             std::abort();
     }
+    CompareWithReference(text.c_str());
     return 0;
 }
