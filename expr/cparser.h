@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "byteclass.h"
+#include "packedname.h"
 
 class CParser {
 public:
@@ -25,10 +26,8 @@ public:
     void ExpectChar(char c);
     bool AtId() const;
     std::string TakeId();
-    // TakeId for a lookup among short names, without a string: the bytes of an
-    // identifier of up to four bytes as one integer, the first byte highest,
-    // and 0 for a longer one. No identifier byte is NUL, so two different
-    // identifiers of up to four bytes never give the same integer.
+    // TakeId for a lookup among short names, without a string: the
+    // identifier as PackedName packs it.
     std::uint32_t TakeShortId();
     double TakeNumber();
     [[noreturn]] void Fail(const char* message) const;
@@ -65,9 +64,11 @@ inline void CParser::SetText(const char* text)
 }
 
 // The grammar calls these at every token, so the common cases stay inline:
-// one space, and a plain byte or the end with no blank after it. They read
-// through local pointers: a byte read through `cursor` itself could alias
-// `cursor`, and the compiler would reload and store it at every step.
+// one space, and a plain byte or the end with no blank after it. The ones that
+// step over bytes (SkipBlanks, TakeIdInPlace) do it through a local pointer: a
+// byte read through `cursor` itself could alias `cursor`, and the compiler
+// would reload and store it at every step. TakeChar and AtId read one byte
+// through `cursor`, where that costs nothing.
 
 inline void CParser::SkipBlanks()
 {
@@ -117,15 +118,5 @@ inline std::string_view CParser::TakeIdInPlace()
 
 inline std::uint32_t CParser::TakeShortId()
 {
-    if (!AtId())
-        Fail("missing id");
-    const char* start = cursor;
-    const char* p = start;
-    std::uint32_t bytes = static_cast<unsigned char>(*p);
-    while (byteclass::IsIdByte(*++p))
-        bytes = bytes << 8 | static_cast<unsigned char>(*p);
-    const std::uint32_t id = p - start <= 4 ? bytes : 0;
-    cursor = p;
-    SkipBlanks();
-    return id;
+    return PackedName(TakeIdInPlace());
 }

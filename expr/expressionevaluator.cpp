@@ -27,7 +27,9 @@ double ExpressionEvaluator::Sum()
     }
 }
 
-// Factor = "-" Factor | name [Factor] | "(" Sum ")" | number
+// Factor = "-" Factor | function Factor | constant | "(" Sum ")" | number
+// function: one of the eleven function names; constant: x, e or pi. A function
+// name alone («sin») has no value: its Factor then fails to find a number.
 // The alternatives begin with different bytes, so the most common, a name, is
 // tried first. A function name reads its own argument through Factor.
 double ExpressionEvaluator::Factor()
@@ -36,11 +38,8 @@ double ExpressionEvaluator::Factor()
         Fail("nesting is too deep");
     double v;
     if (AtId()) {
-        const std::uint32_t id = TakeShortId();
-        // Past the one-time check of the table, an opaque call, only id is
-        // still needed: nothing read before it has to be read again.
-        static const NameTable names;
-        const NameTable::Callable call = names.Find(id);
+        const nametable::Callable call = nametable::Find(TakeShortId());
+        // The misspelling is the system's own text: leave it as it stands.
         if (call == nullptr)
             Fail("Unrecongnized identifier");
         v = call(this);
