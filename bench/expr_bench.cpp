@@ -87,7 +87,7 @@ bool SameValues(const char* text, Native native)
 {
     for (int i = 0; i < samples; ++i) {
         const double value = Evaluate(text, Abscissa(i));
-        if (value != Null && value != native(Abscissa(i)))
+        if (!IsNull(value) && value != native(Abscissa(i)))
             return false;
     }
     return true;

@@ -59,11 +59,6 @@ private:
     QPointF end;
 };
 
-bool Missing(double y)
-{
-    return y < -1e307;
-}
-
 }  // namespace
 
 void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
@@ -74,7 +69,7 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
     bool hasPrevious = false;
     for (int i = 0; i < frame.w; ++i) {
         const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
-        if (Missing(y)) {
+        if (IsNull(y)) {
             hasPrevious = false;
             continue;
         }

@@ -27,12 +27,19 @@ QPen StrokePen(QRgb colour)
     return pen;
 }
 
-// A stroke 1 pixel wide along a line through pixel centres, with flat caps,
-// covers exactly a rectangle of whole pixels; filling that rectangle gives
-// the same pixels for a fraction of the cost of Qt's thin-line stroker.
+QRectF HorizontalStroke(double left, double y, double length)
+{
+    return QRectF(left, y - 0.5, length, 1);
+}
+
+QRectF VerticalStroke(double x, double top, double length)
+{
+    return QRectF(x - 0.5, top, 1, length);
+}
+
 void DrawAxes(QPainter& painter, const PlotFrame& frame)
 {
     const QColor colour(axisColour);
-    painter.fillRect(QRectF(0, frame.cy - 0.5, frame.w, 1), colour);
-    painter.fillRect(QRectF(frame.cx - 0.5, 0, 1, frame.h), colour);
+    painter.fillRect(HorizontalStroke(0, frame.cy, frame.w), colour);
+    painter.fillRect(VerticalStroke(frame.cx, 0, frame.h), colour);
 }

@@ -24,4 +24,10 @@ PlotFrame MakePlotFrame(QSize canvas, int fieldHeight);
 // Every stroke of the picture: 1 pixel wide, flat caps, miter joins.
 QPen StrokePen(QRgb colour);
 
+// What a straight stroke of StrokePen covers: the rectangle reaching half a
+// pixel to either side of its line. Filling it gives the same pixels for a
+// fraction of the cost of Qt's thin-line stroker.
+QRectF HorizontalStroke(double left, double y, double length);
+QRectF VerticalStroke(double x, double top, double length);
+
 void DrawAxes(QPainter& painter, const PlotFrame& frame);

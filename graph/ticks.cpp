@@ -17,9 +17,6 @@ bool OnCanvas(const PlotFrame& frame, const QRectF& box, double overhang)
     return frame.canvas.intersects(box.adjusted(-overhang, -overhang, overhang, overhang));
 }
 
-// A tick is a stroke 1 pixel wide with flat caps: it covers exactly the
-// rectangle reaching half a pixel to either side of its line, and filling that
-// rectangle gives the same pixels for a fraction of the stroker's cost.
 void FillTick(QPainter& painter, const PlotFrame& frame, const QRectF& tick)
 {
     if (OnCanvas(frame, tick, tickOverhang))
@@ -41,11 +38,11 @@ void DrawTick(QPainter& painter, const PlotFrame& frame, const LabelGlyphs& glyp
     const double width = glyphs.Width(j);
     const double d = j * frame.s;
     const double x = frame.cx + d;
-    FillTick(painter, frame, QRectF(x - 0.5, frame.cy - 5, 1, 10));
+    FillTick(painter, frame, VerticalStroke(x, frame.cy - 5, 10));
     FillLabel(painter, frame, glyphs, j, width, std::trunc(x - width * 0.5),
               std::trunc(frame.cy + 6));
     const double y = frame.cy - d;
-    FillTick(painter, frame, QRectF(frame.cx - 5, y - 0.5, 10, 1));
+    FillTick(painter, frame, HorizontalStroke(frame.cx - 5, y, 10));
     FillLabel(painter, frame, glyphs, j, width, std::trunc(frame.cx + 6),
               std::trunc(y - glyphs.Height() * 0.5));
 }

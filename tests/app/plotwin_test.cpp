@@ -240,9 +240,13 @@ void PlotwinTest::repaintsOnEdit()
         QCOMPARE(window->expression.text(), clipboard);
 }
 
+// The longest text the field takes, nested far deeper than the evaluator
+// goes, is painted as a picture without a curve, and the window still closes.
 void PlotwinTest::closesWhateverTheText()
 {
-    window->expression.setText(QString("(").repeated(100000));
+    window->expression.setText(QString("(").repeated(window->expression.maxLength()));
+    Deliver();
+    QCOMPARE(paints.count, 1);
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
 }

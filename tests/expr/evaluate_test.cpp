@@ -122,7 +122,8 @@ TEST(Evaluate, Names)
 TEST(Evaluate, UnknownNames)
 {
     for (const char* text : {"Sin x", "PI", "E", "X", "sinx", "x2", "$", "_", "y", "xx", "lg x",
-                             "log10 x", "exp x", "sin2"}) {
+                             "log10 x", "exp x", "sin2", "xsqrt 4", "aasqrt 4", "bbbsqrt 4",
+                             "xxxxx"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Evaluate(text, 1), Null);
     }
@@ -227,6 +228,8 @@ TEST(Evaluate, ErrorTexts)
     EXPECT_EQ(ErrorOf("x^"), "(1,3): missing number");
     EXPECT_EQ(ErrorOf("sin(x"), "(1,6): missing ')'");
     EXPECT_EQ(ErrorOf("2x"), "");
+    EXPECT_EQ(ErrorOf((std::string(1000, '(') + "x").c_str()), "(1,1001): nesting is too deep");
+    EXPECT_EQ(ErrorOf((std::string(1000, '-') + "x").c_str()), "(1,1001): nesting is too deep");
 }
 
 std::string Repeat(const std::string& piece, int count)
@@ -247,6 +250,20 @@ TEST(Evaluate, DeepNesting)
     EXPECT_EQ(Evaluate((Repeat("sin ", deep) + "x").c_str(), 1), Null);
     EXPECT_EQ(Evaluate((Repeat("abs(", deep) + "x").c_str(), 1), Null);
     EXPECT_EQ(Evaluate((Repeat("2^(", deep) + "x").c_str(), 1), Null);
+}
+
+// The bound counts every Factor, the innermost one too.
+TEST(Evaluate, NestingBound)
+{
+    for (int depth : {998, 999}) {
+        const std::string parentheses = Repeat("(", depth) + "x" + Repeat(")", depth);
+        EXPECT_EQ(Evaluate(parentheses.c_str(), 3), 3) << depth;
+        EXPECT_EQ(Evaluate((Repeat("-", depth) + "x").c_str(), 3), depth % 2 ? -3 : 3) << depth;
+        EXPECT_EQ(Evaluate((Repeat("sin ", depth) + "0").c_str(), 3), 0) << depth;
+    }
+    EXPECT_EQ(Evaluate((Repeat("(", 1000) + "x" + Repeat(")", 1000)).c_str(), 3), Null);
+    EXPECT_EQ(Evaluate((Repeat("-", 1000) + "x").c_str(), 3), Null);
+    EXPECT_EQ(Evaluate((Repeat("sin ", 1000) + "0").c_str(), 3), Null);
 }
 
 TEST(Evaluate, NestingThatPeopleWrite)

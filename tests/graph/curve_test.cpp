@@ -3,10 +3,12 @@
 #include <algorithm>  // std::max, std::min
 #include <cmath>  // std::abs, std::floor
 
+#include <QPainter>
 #include <QTest>
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
+#include "graph/paint.h"
 #include "render.h"
 
 Q_DECLARE_METATYPE(QPointF)
@@ -35,7 +37,7 @@ void ExpectInkAlongVertices(const QImage& image, const char* text)
     for (int i = 1; i < w; ++i) {
         const double y0 = Evaluate(text, (i - 1 - w * 0.5) / s);
         const double y1 = Evaluate(text, (i - w * 0.5) / s);
-        if (y0 < -1e307 || y1 < -1e307)
+        if (IsNull(y0) || IsNull(y1))
             continue;
         const QPointF a(i - 1, 249.5 - y0 * s);
         const double rise = (249.5 - y1 * s) - a.y();
@@ -75,6 +77,7 @@ private slots:
     void sqrtStartsRightOfCentre();
     void noValueNoInk_data();
     void noValueNoInk();
+    void zeroWidthCanvasPaintsNothing();
     void sameAsPlainDrawing_data();
     void sameAsPlainDrawing();
     void followsVertices_data();
@@ -133,7 +136,6 @@ void CurveTest::noValueNoInk_data()
     QTest::newRow("not ASCII") << QByteArray("\xc2\xb2") << width << plotHeight;
     QTest::newRow("one value between gaps") << QByteArray("sqrt(-abs(x-0.5/55))+1")
                                             << width << plotHeight;
-    QTest::newRow("W = 0") << QByteArray("1") << 0 << plotHeight;
     QTest::newRow("W = 1") << QByteArray("1") << 1 << plotHeight;
     QTest::newRow("s = 0, x infinite") << QByteArray("x") << width << 9;
 }
@@ -148,6 +150,22 @@ void CurveTest::noValueNoInk()
     QCOMPARE(DarkPixels(image), 0);
 }
 
+// A picture 0 wide has no pixel to look at, so Paint draws onto a wider image
+// here: a canvas of width 0 leaves every pixel of the image as it was.
+void CurveTest::zeroWidthCanvasPaintsNothing()
+{
+    QImage image(8, fieldHeight + plotHeight, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    {
+        QPainter painter(&image);
+        Paint(painter, QSize(0, image.height()), fieldHeight, "1");
+    }
+    const KeepOnFailure keep(image);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(image.pixel(x, y), qRgb(255, 0, 0));
+}
+
 void CurveTest::sameAsPlainDrawing_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -160,10 +178,14 @@ void CurveTest::sameAsPlainDrawing_data()
     QTest::newRow("gaps") << QByteArray("sqrt(sin(3*x))") << width << plotHeight;
     QTest::newRow("s = 0, constant") << QByteArray("1") << width << 9;
     QTest::newRow("1920x1080, x^3") << QByteArray("x^3") << 1920 << 1057;
+    QTest::newRow("1e10*x, steep") << QByteArray("1e10*x") << width << plotHeight;
 }
 
-// Cutting segments to the canvas changes no pixel where the painter copes;
-// the labels may differ by a few levels, as the frame test explains.
+// Cutting segments to the canvas changes no pixel wherever Qt draws the uncut
+// segment right. It does not once the ends lie 1e201 pixels away: the plain
+// drawing of «1e199*x» lacks the whole vertical line at x = 499.5, so such
+// values have tests of their own (hugeSlopeCrossesWholeCanvas,
+// followsVertices) and no row here.
 void CurveTest::sameAsPlainDrawing()
 {
     QFETCH(QByteArray, text);
@@ -173,7 +195,7 @@ void CurveTest::sameAsPlainDrawing()
     const QImage reference = ReferencePlot(width, plotHeight, text.constData());
     const KeepOnFailure keep(image);
     const KeepOnFailure keepReference(reference, "_plain");
-    QCOMPARE_LE(LargestDifference(image, reference), 4);
+    QCOMPARE(LargestDifference(image, reference), 0);
 }
 
 void CurveTest::followsVertices_data()

@@ -34,6 +34,7 @@ void FrameTest::axes_data()
     QTest::newRow("odd sizes") << 999 << 499 << 498 << 248;
     QTest::newRow("scale 0") << 300 << 9 << 149 << 3;
     QTest::newRow("plot 2 high") << 300 << 2 << 149 << 0;
+    QTest::newRow("plot 1 high, axis under the field") << 300 << 1 << 149 << -1;
     QTest::newRow("narrow") << 3 << 40 << 0 << 19;
 }
 
@@ -55,7 +56,7 @@ void FrameTest::axes()
         QVERIFY2(IsNavy(PlotPixel(image, column, y)), qPrintable(QString::number(y)));
     if (w < width)
         QCOMPARE(PlotPixel(image, w, row) & 0xffffff, 0xffffffu);
-    if (h < plotHeight)
+    if (0 <= h && h < plotHeight)
         QCOMPARE(PlotPixel(image, column, h) & 0xffffff, 0xffffffu);
     for (int x = 0; x < width; ++x)
         for (int y = -fieldHeight; y < plotHeight; ++y)
@@ -175,14 +176,12 @@ void FrameTest::sameAsPlainDrawing_data()
     QTest::newRow("wide and low") << 3000 << 250;
     QTest::newRow("plot 1 by 1") << 1 << 1;
     QTest::newRow("plot 2 by 3") << 2 << 3;
+    QTest::newRow("plot 300 by 1") << 300 << 1;
     QTest::newRow("1314x321") << 1314 << 321;
 }
 
-// Skipping what lies off the canvas changes no pixel. A glyph outline made once
-// and moved to each label differs from Qt's own outline at that place in the
-// last bits of its control points, which now and then tips the coverage of an
-// edge pixel by a level or three out of 255; a misplaced or missing label, tick
-// or axis differs by a hundred or more.
+// Skipping what lies off the canvas, filling ticks as rectangles and placing
+// prepared glyph outlines change no pixel, not by one level of one channel.
 void FrameTest::sameAsPlainDrawing()
 {
     QFETCH(int, width);
@@ -191,7 +190,7 @@ void FrameTest::sameAsPlainDrawing()
     const QImage reference = ReferencePlot(width, plotHeight, "");
     const KeepOnFailure keep(image);
     const KeepOnFailure keepReference(reference, "_plain");
-    QCOMPARE_LE(LargestDifference(image, reference), 4);
+    QCOMPARE(LargestDifference(image, reference), 0);
 }
 
 QTEST_MAIN(FrameTest)

@@ -71,9 +71,9 @@ void ReferenceCurve(QPainter& painter, int w, int h, double s, const char* text)
     double previous = Null;
     for (int i = 0; i < w; ++i) {
         const double y = Evaluate(text, (i - w * 0.5) / s);
-        if (y >= -1e307) {
+        if (!IsNull(y)) {
             const double py = h * 0.5 - y * s;
-            if (previous < -1e307)
+            if (IsNull(previous))
                 path.moveTo(i, py);
             else
                 path.lineTo(i, py);
