@@ -27,7 +27,7 @@ public:
     bool AtId() const;
     std::string TakeId();
     // TakeId for a lookup among short names, without a string: the
-    // identifier as PackedName packs it.
+    // identifier as PackName packs it.
     std::uint32_t TakeShortId();
     double TakeNumber();
     [[noreturn]] void Fail(const char* message) const;
@@ -65,10 +65,10 @@ inline void CParser::SetText(const char* text)
 
 // The grammar calls these at every token, so the common cases stay inline:
 // one space, and a plain byte or the end with no blank after it. The ones that
-// step over bytes (SkipBlanks, TakeIdInPlace) do it through a local pointer: a
-// byte read through `cursor` itself could alias `cursor`, and the compiler
-// would reload and store it at every step. TakeChar and AtId read one byte
-// through `cursor`, where that costs nothing.
+// step over bytes do it through a local pointer: a byte read through `cursor`
+// itself could alias `cursor`, and the compiler would reload and store it at
+// every step. TakeChar and AtId read one byte through `cursor`, where that
+// costs nothing.
 
 inline void CParser::SkipBlanks()
 {
@@ -118,5 +118,10 @@ inline std::string_view CParser::TakeIdInPlace()
 
 inline std::uint32_t CParser::TakeShortId()
 {
-    return PackedName(TakeIdInPlace());
+    if (!AtId())
+        Fail("missing id");
+    const PackedName name = PackName(cursor);
+    cursor = name.end;
+    SkipBlanks();
+    return name.id;
 }

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
 #include "expressionevaluator.h"
 #include "packedname.h"
@@ -16,7 +15,7 @@ namespace nametable {
 using Callable = double (*)(ExpressionEvaluator*);
 
 struct Name {
-    std::string_view text;
+    const char* text;
     Callable call;
 };
 
@@ -50,10 +49,10 @@ constexpr unsigned Slot(std::uint32_t id)
 constexpr bool EveryNameHasASlotOfItsOwn()
 {
     for (const Name& a : names) {
-        if (PackedName(a.text) == 0)
+        if (PackName(a.text).id == 0)
             return false;
         for (const Name& b : names)
-            if (&a != &b && Slot(PackedName(a.text)) == Slot(PackedName(b.text)))
+            if (&a != &b && Slot(PackName(a.text).id) == Slot(PackName(b.text).id))
                 return false;
     }
     return true;
@@ -70,13 +69,13 @@ constexpr std::array<Entry, 1 << slotBits> MakeSlots()
 {
     std::array<Entry, 1 << slotBits> slots{};
     for (const Name& name : names)
-        slots[Slot(PackedName(name.text))] = {PackedName(name.text), name.call};
+        slots[Slot(PackName(name.text).id)] = {PackName(name.text).id, name.call};
     return slots;
 }
 
 inline constexpr std::array<Entry, 1 << slotBits> slots = MakeSlots();
 
-// Exact, case-sensitive match of the whole name, given as PackedName gives it;
+// Exact, case-sensitive match of the whole name, as PackName packs it;
 // nullptr when absent.
 inline Callable Find(std::uint32_t id)
 {

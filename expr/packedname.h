@@ -3,17 +3,24 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
-// The bytes of the name, the first highest, and 0 for a longer name. No
-// identifier byte is NUL, so two different names of up to four bytes never
-// give the same integer.
-constexpr std::uint32_t PackedName(std::string_view name)
+#include "byteclass.h"
+
+struct PackedName {
+    // The bytes of the name, the first highest, and 0 for a longer name. No
+    // identifier byte is NUL, so two different names of up to four bytes
+    // never give the same integer.
+    std::uint32_t id;
+    const char* end;  // the first byte after the name
+};
+
+// Reads the name that starts at p, an identifier start, in one pass: the
+// tokenizer calls this for every name in the text.
+constexpr PackedName PackName(const char* p)
 {
-    if (name.size() > 4)
-        return 0;
-    std::uint32_t packed = 0;
-    for (const char c : name)
-        packed = packed << 8 | static_cast<unsigned char>(c);
-    return packed;
+    const char* start = p;
+    std::uint32_t bytes = static_cast<unsigned char>(*p);
+    while (byteclass::IsIdByte(*++p))
+        bytes = bytes << 8 | static_cast<unsigned char>(*p);
+    return {p - start <= 4 ? bytes : 0, p};
 }
