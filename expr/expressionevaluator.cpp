@@ -31,25 +31,35 @@ double ExpressionEvaluator::Sum()
 // function: one of the eleven function names; constant: x, e or pi. A function
 // name alone («sin») has no value: its Factor then fails to find a number.
 // The alternatives begin with different bytes, so the most common, a name, is
-// tried first. A function name reads its own argument through Factor.
+// tried first. A function name reads its own argument through InnerFactor,
+// so that a name, like a number, ends Factor in a tail call.
 double ExpressionEvaluator::Factor()
 {
-    if (++depth > maxDepth)
+    if (depth == maxDepth)
         Fail("nesting is too deep");
-    double v;
     if (AtId()) {
         const nametable::Callable call = nametable::Find(TakeShortId());
         // The misspelling is the system's own text: leave it as it stands.
         if (call == nullptr)
             Fail("Unrecongnized identifier");
-        v = call(this);
-    } else if (TakeChar('-'))
-        v = -Factor();
-    else if (TakeChar('(')) {
-        v = Sum();
+        return call(this);
+    }
+    if (TakeChar('-'))
+        return -InnerFactor();
+    if (TakeChar('(')) {
+        ++depth;
+        const double v = Sum();
+        --depth;
         ExpectChar(')');
-    } else
-        v = TakeNumber();
+        return v;
+    }
+    return TakeNumber();
+}
+
+double ExpressionEvaluator::InnerFactor()
+{
+    ++depth;
+    const double v = Factor();
     --depth;
     return v;
 }
