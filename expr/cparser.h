@@ -46,6 +46,7 @@ private:
     void SkipLineComment();
     void SkipBlockComment();
     void NextLine();
+    double TakeNumberInFull();
     double TakeDigits();
     double TakeFraction(double v);
     std::uint32_t TakeExponentDigits();
@@ -124,4 +125,22 @@ inline std::uint32_t CParser::TakeShortId()
     cursor = name.end;
     SkipBlanks();
     return name.id;
+}
+
+// Most numbers in a formula are a few digits with no sign, fraction or
+// exponent. Up to 15 digits, the digit rule v = ((v * 10) + b) - 48 in doubles
+// is exact at every step, so gathering them as an integer gives its bits
+// without the full reader, which starts from the same byte when anything else
+// stands there. Beyond 19 digits the integer wraps, unused.
+inline double CParser::TakeNumber()
+{
+    const char* p = cursor;
+    std::uint64_t exact = 0;
+    for (; byteclass::IsDigit(*p); ++p)
+        exact = exact * 10 + static_cast<unsigned>(*p - '0');
+    if (p == cursor || p - cursor > 15 || byteclass::Is(*p, byteclass::numberPart))
+        return TakeNumberInFull();
+    cursor = p;
+    SkipBlanks();
+    return static_cast<double>(exact);
 }
