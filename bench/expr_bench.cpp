@@ -3,15 +3,14 @@
 // the ratio compares them under the same load of the machine.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
+#include "clock.h"
 #include "expr/evaluate.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Native = double (*)(double);
 
 constexpr int samples = 2000;
@@ -91,11 +90,6 @@ bool SameValues(const char* text, Native native)
             return false;
     }
     return true;
-}
-
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
 }
 
 void BM_Formula(benchmark::State& state, const std::string& text, Native native)

@@ -2,16 +2,13 @@
 // benchmark, so that paint/fill compares them under the same load.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include <QImage>
 #include <QPainter>
 
+#include "clock.h"
 #include "graph/paint.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int fieldHeight = 23;
 
@@ -33,11 +30,6 @@ void PaintWhole(QImage& canvas, const char* text)
 {
     QPainter painter(&canvas);
     Paint(painter, canvas.size(), fieldHeight, text);
-}
-
-double Seconds(Clock::duration d)
-{
-    return std::chrono::duration<double>(d).count();
 }
 
 void BM_Paint(benchmark::State& state, const char* text)

@@ -2,38 +2,48 @@
 
 namespace {
 
-double& Coordinate(QPointF& p, bool vertical)
+enum class Axis { x, y };
+
+// The side of an edge that is kept: coordinates at least the edge's, or at most.
+enum class Keep { atLeast, atMost };
+
+Axis Other(Axis axis)
 {
-    return vertical ? p.ry() : p.rx();
+    return axis == Axis::x ? Axis::y : Axis::x;
 }
 
-// Moves `from` along from-to onto the line where the chosen coordinate is
+double& Coordinate(QPointF& p, Axis axis)
+{
+    return axis == Axis::y ? p.ry() : p.rx();
+}
+
+// Moves `from` along from-to onto the line where the coordinate on `axis` is
 // `edge`. That coordinate is set, not computed: from an end at 1e202 the
 // interpolation would leave it wrong by more than the canvas is high.
-void MoveOntoEdge(QPointF& from, QPointF to, bool vertical, double edge)
+void MoveOntoEdge(QPointF& from, QPointF to, Axis axis, double edge)
 {
-    double& along = Coordinate(from, vertical);
-    double& across = Coordinate(from, !vertical);
-    const double t = (edge - along) / (Coordinate(to, vertical) - along);
-    across += t * (Coordinate(to, !vertical) - across);
+    double& along = Coordinate(from, axis);
+    double& across = Coordinate(from, Other(axis));
+    const double t = (edge - along) / (Coordinate(to, axis) - along);
+    across += t * (Coordinate(to, Other(axis)) - across);
     along = edge;
 }
 
 // Keeps the part of a-b on the inner side of one edge of the box.
-bool KeepInside(QPointF& a, QPointF& b, bool vertical, double edge, bool keepBelow)
+bool KeepInside(QPointF& a, QPointF& b, Axis axis, double edge, Keep keep)
 {
     const auto inside = [&](QPointF p) {
-        const double c = Coordinate(p, vertical);
-        return keepBelow ? c <= edge : c >= edge;
+        const double c = Coordinate(p, axis);
+        return keep == Keep::atMost ? c <= edge : c >= edge;
     };
     const bool aInside = inside(a);
     const bool bInside = inside(b);
     if (!aInside && !bInside)
         return false;
     if (!aInside)
-        MoveOntoEdge(a, b, vertical, edge);
+        MoveOntoEdge(a, b, axis, edge);
     else if (!bInside)
-        MoveOntoEdge(b, a, vertical, edge);
+        MoveOntoEdge(b, a, axis, edge);
     return true;
 }
 
@@ -41,8 +51,8 @@ bool KeepInside(QPointF& a, QPointF& b, bool vertical, double edge, bool keepBel
 
 bool ClipSegment(QPointF& a, QPointF& b, const QRectF& box)
 {
-    return KeepInside(a, b, false, box.left(), false)
-        && KeepInside(a, b, false, box.right(), true)
-        && KeepInside(a, b, true, box.top(), false)
-        && KeepInside(a, b, true, box.bottom(), true);
+    return KeepInside(a, b, Axis::x, box.left(), Keep::atLeast)
+        && KeepInside(a, b, Axis::x, box.right(), Keep::atMost)
+        && KeepInside(a, b, Axis::y, box.top(), Keep::atLeast)
+        && KeepInside(a, b, Axis::y, box.bottom(), Keep::atMost);
 }

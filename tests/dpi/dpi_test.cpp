@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "graph/paint.h"
+#include "tests/keeponfailure.h"
 
 namespace {
 
@@ -71,31 +72,12 @@ Column CurveInColumn(const QImage& image, int x, int ratio)
 class DpiTest : public QObject {
     Q_OBJECT
 
-    QImage one, two;
-
 private slots:
-    void init();
-    void cleanup();
     void axesAndTicks_data();
     void axesAndTicks();
     void curveOfX_data();
     void curveOfX();
 };
-
-void DpiTest::init()
-{
-    one = two = QImage();
-}
-
-void DpiTest::cleanup()
-{
-    if (!QTest::currentTestFailed() || one.isNull())
-        return;
-    const QString name = QString("dpi_%1_%2").arg(QTest::currentTestFunction(),
-                                                  QTest::currentDataTag());
-    one.save(name + "_1x.png");
-    two.save(name + "_2x.png");
-}
 
 void DpiTest::axesAndTicks_data()
 {
@@ -110,8 +92,10 @@ void DpiTest::axesAndTicks_data()
 void DpiTest::axesAndTicks()
 {
     QFETCH(QSize, canvas);
-    one = Render(canvas, "", 1);
-    two = Render(canvas, "", 2);
+    const QImage one = Render(canvas, "", 1);
+    const QImage two = Render(canvas, "", 2);
+    const KeepOnFailure keepOne(one, "_1x");
+    const KeepOnFailure keepTwo(two, "_2x");
     const int cx = (2 * (canvas.width() / 2) - 1) / 2;
     const int cy = (2 * ((canvas.height() - fieldHeight) / 2) - 1) / 2 + fieldHeight;
     int worst = 0;
@@ -137,8 +121,10 @@ void DpiTest::curveOfX_data()
 void DpiTest::curveOfX()
 {
     QFETCH(QSize, canvas);
-    one = Render(canvas, "x", 1);
-    two = Render(canvas, "x", 2);
+    const QImage one = Render(canvas, "x", 1);
+    const QImage two = Render(canvas, "x", 2);
+    const KeepOnFailure keepOne(one, "_1x");
+    const KeepOnFailure keepTwo(two, "_2x");
     const int cx = canvas.width() / 2;
     int compared = 0;
     for (int x = 0; x < canvas.width() - 1; ++x) {

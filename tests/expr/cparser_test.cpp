@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "errorof.h"
 #include "expr/cparser.h"
 
 namespace {
@@ -14,19 +14,6 @@ namespace {
 std::string Nines(int count)
 {
     return std::string(static_cast<std::size_t>(count), '9');
-}
-
-// The error text that reading the text with `read` throws, or "" if none.
-std::string ErrorOf(const std::string& text, const std::function<void(CParser&)>& read)
-{
-    CParser parser;
-    parser.SetText(text.c_str());
-    try {
-        read(parser);
-    } catch (const CParser::Error& error) {
-        return error.what();
-    }
-    return "";
 }
 
 TEST(CParser, ConstructedEmpty)
@@ -240,6 +227,8 @@ TEST(CParser, Numbers)
         {"9007199254740945", 9007199254740944, ""},
         {"90071992547409451", 90071992547409440, ""},
         {"1e308", 1.0000000000000006e308, ""},
+        {"1e33", 1.0000000000000001e33, ""},
+        {"1e-33", 9.999999999999999e-34, ""},
         {"1000e-310", 0, ""},
         {"1e-2147483648", 0, ""},
         {"0e308", 0, ""},

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "errorof.h"
 #include "expr/evaluate.h"
 #include "expr/expressionevaluator.h"
 
@@ -33,18 +34,9 @@ void ExpectAll(const Case (&cases)[N])
     ExpectAll(cases, cases + N);
 }
 
-// The error text that Sum throws for the text, or "" if none.
-std::string ErrorOf(const char* text)
+std::string SumError(const std::string& text)
 {
-    ExpressionEvaluator evaluator;
-    evaluator.x = 1;
-    evaluator.SetText(text);
-    try {
-        evaluator.Sum();
-    } catch (const CParser::Error& error) {
-        return error.what();
-    }
-    return "";
+    return ErrorOf<ExpressionEvaluator>(text, [](ExpressionEvaluator& e) { e.Sum(); });
 }
 
 TEST(Evaluate, GrammarAndBinding)
@@ -221,15 +213,15 @@ TEST(Evaluate, NoStatePassesBetweenCalls)
 // The evaluator's own error: after the name and the blanks that follow it.
 TEST(Evaluate, ErrorTexts)
 {
-    EXPECT_EQ(ErrorOf("(1"), "(1,3): missing ')'");
-    EXPECT_EQ(ErrorOf("\t*"), "(1,5): missing number");
-    EXPECT_EQ(ErrorOf("Sin  x"), "(1,6): Unrecongnized identifier");
-    EXPECT_EQ(ErrorOf("1 +\nsinx"), "(2,5): Unrecongnized identifier");
-    EXPECT_EQ(ErrorOf("x^"), "(1,3): missing number");
-    EXPECT_EQ(ErrorOf("sin(x"), "(1,6): missing ')'");
-    EXPECT_EQ(ErrorOf("2x"), "");
-    EXPECT_EQ(ErrorOf((std::string(1000, '(') + "x").c_str()), "(1,1001): nesting is too deep");
-    EXPECT_EQ(ErrorOf((std::string(1000, '-') + "x").c_str()), "(1,1001): nesting is too deep");
+    EXPECT_EQ(SumError("(1"), "(1,3): missing ')'");
+    EXPECT_EQ(SumError("\t*"), "(1,5): missing number");
+    EXPECT_EQ(SumError("Sin  x"), "(1,6): Unrecongnized identifier");
+    EXPECT_EQ(SumError("1 +\nsinx"), "(2,5): Unrecongnized identifier");
+    EXPECT_EQ(SumError("x^"), "(1,3): missing number");
+    EXPECT_EQ(SumError("sin(x"), "(1,6): missing ')'");
+    EXPECT_EQ(SumError("2x"), "");
+    EXPECT_EQ(SumError(std::string(1000, '(') + "x"), "(1,1001): nesting is too deep");
+    EXPECT_EQ(SumError(std::string(1000, '-') + "x"), "(1,1001): nesting is too deep");
 }
 
 std::string Repeat(const std::string& piece, int count)

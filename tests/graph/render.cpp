@@ -6,8 +6,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
-#include <QTest>
 
 #include "expr/evaluate.h"
 #include "graph/labelglyphs.h"
@@ -151,19 +149,4 @@ bool IsFrameColour(QRgb pixel)
 bool IsDark(QRgb pixel)
 {
     return qGray(pixel) < 200 && !IsNavy(pixel);
-}
-
-KeepOnFailure::KeepOnFailure(const QImage& image, const QString& suffix) : image(image)
-{
-    name = QString::fromLatin1(QTest::currentTestFunction());
-    if (QTest::currentDataTag())
-        name += '_' + QString::fromLatin1(QTest::currentDataTag());
-    name += suffix;
-    name.replace(QRegularExpression("[^A-Za-z0-9_.=-]+"), "_");
-}
-
-KeepOnFailure::~KeepOnFailure()
-{
-    if (QTest::currentTestFailed())
-        image.save(name + QStringLiteral(".png"));
 }

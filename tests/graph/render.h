@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
+
+#include "tests/keeponfailure.h"
 
 // The field's content height in these pictures: any height serves, as long
 // as the plot area starts below row 0.
@@ -28,14 +29,3 @@ bool IsFrameColour(QRgb pixel);
 // Covered by a black stroke at least in part.
 bool IsDark(QRgb pixel);
 
-// Saves the picture, named after the test, its data row and the suffix, when
-// the running test fails, so a person can look at it.
-class KeepOnFailure {
-public:
-    explicit KeepOnFailure(const QImage& image, const QString& suffix = QString());
-    ~KeepOnFailure();
-
-private:
-    const QImage& image;
-    QString name;
-};
