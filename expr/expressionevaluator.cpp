@@ -13,6 +13,14 @@ constexpr int maxDepth = 1000;
 
 }  // namespace
 
+// Only here does a Factor start inside another, with nothing read between
+// this check and its start: the failure has the position it would have there.
+void ExpressionEvaluator::Deepen()
+{
+    if (++depth == maxDepth)
+        Fail("nesting is too deep");
+}
+
 // Sum = Product { ("+" | "-") Product }
 double ExpressionEvaluator::Sum()
 {
@@ -35,8 +43,6 @@ double ExpressionEvaluator::Sum()
 // so that a name, like a number, ends Factor in a tail call.
 double ExpressionEvaluator::Factor()
 {
-    if (depth == maxDepth)
-        Fail("nesting is too deep");
     if (AtId()) {
         const nametable::Callable call = nametable::Find(TakeShortId());
         // The misspelling is the system's own text: leave it as it stands.
@@ -47,7 +53,7 @@ double ExpressionEvaluator::Factor()
     if (TakeChar('-'))
         return -InnerFactor();
     if (TakeChar('(')) {
-        ++depth;
+        Deepen();
         const double v = Sum();
         --depth;
         ExpectChar(')');
@@ -58,7 +64,7 @@ double ExpressionEvaluator::Factor()
 
 double ExpressionEvaluator::InnerFactor()
 {
-    ++depth;
+    Deepen();
     const double v = Factor();
     --depth;
     return v;

@@ -17,9 +17,11 @@ struct ExpressionEvaluator : CParser {
     double x = 0.0;
 
 private:
+    void Deepen();
+
     // Against runaway nesting: the Factors now running around the current one.
-    // It changes only where a Factor nests another, so that a number or a
-    // constant, most Factors, costs one compare and no store.
+    // It changes and is checked only where a Factor nests another, so that a
+    // number or a constant, most Factors, never touches it.
     int depth = 0;
 };
 
