@@ -13,8 +13,9 @@ constexpr int maxDepth = 1000;
 
 }  // namespace
 
-// Only here does a Factor start inside another, with nothing read between
-// this check and its start: the failure has the position it would have there.
+// Called just before a Factor starts inside another (from InnerFactor, and
+// after a parenthesis), with nothing read in between: the failure has the
+// position that the inner Factor would give it.
 void ExpressionEvaluator::Deepen()
 {
     if (++depth == maxDepth)
