@@ -7,8 +7,16 @@
 namespace byteclass {
 
 // blankOrSlash: the bytes where a run of blanks or a comment may begin;
-// noBlank: all others, the NUL among them.
-enum : std::uint8_t { digit = 1, idStart = 2, idByte = 4, blankOrSlash = 8, noBlank = 16 };
+// noBlank: all others, the NUL among them. numberPart: the bytes that can
+// carry a number on after its digits: a digit, the point, the exponent mark.
+enum : std::uint8_t {
+    digit = 1,
+    idStart = 2,
+    idByte = 4,
+    blankOrSlash = 8,
+    noBlank = 16,
+    numberPart = 32
+};
 
 constexpr std::array<std::uint8_t, 256> MakeTable()
 {
@@ -19,13 +27,16 @@ constexpr std::array<std::uint8_t, 256> MakeTable()
         table[c] = blankOrSlash;
     table['/'] = blankOrSlash;
     for (int c = '0'; c <= '9'; ++c)
-        table[c] = digit | idByte | noBlank;
+        table[c] = digit | idByte | noBlank | numberPart;
     for (int c = 'a'; c <= 'z'; ++c)
         table[c] = idStart | idByte | noBlank;
     for (int c = 'A'; c <= 'Z'; ++c)
         table[c] = idStart | idByte | noBlank;
     table['_'] = idStart | idByte | noBlank;
     table['$'] = idStart | idByte | noBlank;
+    table['.'] |= numberPart;
+    table['e'] |= numberPart;
+    table['E'] |= numberPart;
     return table;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "byteclass.h"
+#include "packedname.h"
 
 class CParser {
 public:
@@ -25,10 +26,8 @@ public:
     void ExpectChar(char c);
     bool AtId() const;
     std::string TakeId();
-    // TakeId for a lookup among short names, without a string: the bytes of an
-    // identifier of up to four bytes as one integer, the first byte highest,
-    // and 0 for a longer one. No identifier byte is NUL, so two different
-    // identifiers of up to four bytes never give the same integer.
+    // TakeId for a lookup among short names, without a string: the
+    // identifier as PackName packs it.
     std::uint32_t TakeShortId();
     double TakeNumber();
     [[noreturn]] void Fail(const char* message) const;
@@ -47,6 +46,7 @@ private:
     void SkipLineComment();
     void SkipBlockComment();
     void NextLine();
+    double TakeNumberInFull();
     double TakeDigits();
     double TakeFraction(double v);
     std::uint32_t TakeExponentDigits();
@@ -65,9 +65,11 @@ inline void CParser::SetText(const char* text)
 }
 
 // The grammar calls these at every token, so the common cases stay inline:
-// one space, and a plain byte or the end with no blank after it. They read
-// through local pointers: a byte read through `cursor` itself could alias
-// `cursor`, and the compiler would reload and store it at every step.
+// one space, and a plain byte or the end with no blank after it. The ones that
+// step over bytes do it through a local pointer: a byte read through `cursor`
+// itself could alias `cursor`, and the compiler would reload and store it at
+// every step. TakeChar and AtId read one byte through `cursor`, where that
+// costs nothing.
 
 inline void CParser::SkipBlanks()
 {
@@ -119,13 +121,26 @@ inline std::uint32_t CParser::TakeShortId()
 {
     if (!AtId())
         Fail("missing id");
-    const char* start = cursor;
-    const char* p = start;
-    std::uint32_t bytes = static_cast<unsigned char>(*p);
-    while (byteclass::IsIdByte(*++p))
-        bytes = bytes << 8 | static_cast<unsigned char>(*p);
-    const std::uint32_t id = p - start <= 4 ? bytes : 0;
+    const PackedName name = PackName(cursor);
+    cursor = name.end;
+    SkipBlanks();
+    return name.id;
+}
+
+// Most numbers in a formula are a few digits with no sign, fraction or
+// exponent. Up to 15 digits, the digit rule v = ((v * 10) + b) - 48 in doubles
+// is exact at every step, so gathering them as an integer gives its bits
+// without the full reader, which starts from the same byte when anything else
+// stands there. Beyond 19 digits the integer wraps, unused.
+inline double CParser::TakeNumber()
+{
+    const char* p = cursor;
+    std::uint64_t exact = 0;
+    for (; byteclass::IsDigit(*p); ++p)
+        exact = exact * 10 + static_cast<unsigned>(*p - '0');
+    if (p == cursor || p - cursor > 15 || byteclass::Is(*p, byteclass::numberPart))
+        return TakeNumberInFull();
     cursor = p;
     SkipBlanks();
-    return id;
+    return static_cast<double>(exact);
 }

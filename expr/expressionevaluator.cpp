@@ -13,6 +13,15 @@ constexpr int maxDepth = 1000;
 
 }  // namespace
 
+// Called just before a Factor starts inside another (from InnerFactor, and
+// after a parenthesis), with nothing read in between: the failure has the
+// position that the inner Factor would give it.
+void ExpressionEvaluator::Deepen()
+{
+    if (++depth == maxDepth)
+        Fail("nesting is too deep");
+}
+
 // Sum = Product { ("+" | "-") Product }
 double ExpressionEvaluator::Sum()
 {
@@ -27,30 +36,37 @@ double ExpressionEvaluator::Sum()
     }
 }
 
-// Factor = "-" Factor | name [Factor] | "(" Sum ")" | number
+// Factor = "-" Factor | function Factor | constant | "(" Sum ")" | number
+// function: one of the eleven function names; constant: x, e or pi. A function
+// name alone («sin») has no value: its Factor then fails to find a number.
 // The alternatives begin with different bytes, so the most common, a name, is
-// tried first. A function name reads its own argument through Factor.
+// tried first. A function name reads its own argument through InnerFactor,
+// so that a name, like a number, ends Factor in a tail call.
 double ExpressionEvaluator::Factor()
 {
-    if (++depth > maxDepth)
-        Fail("nesting is too deep");
-    double v;
     if (AtId()) {
-        const std::uint32_t id = TakeShortId();
-        // Past the one-time check of the table, an opaque call, only id is
-        // still needed: nothing read before it has to be read again.
-        static const NameTable names;
-        const NameTable::Callable call = names.Find(id);
+        const nametable::Callable call = nametable::Find(TakeShortId());
+        // The misspelling is the system's own text: leave it as it stands.
         if (call == nullptr)
             Fail("Unrecongnized identifier");
-        v = call(this);
-    } else if (TakeChar('-'))
-        v = -Factor();
-    else if (TakeChar('(')) {
-        v = Sum();
+        return call(this);
+    }
+    if (TakeChar('-'))
+        return -InnerFactor();
+    if (TakeChar('(')) {
+        Deepen();
+        const double v = Sum();
+        --depth;
         ExpectChar(')');
-    } else
-        v = TakeNumber();
+        return v;
+    }
+    return TakeNumber();
+}
+
+double ExpressionEvaluator::InnerFactor()
+{
+    Deepen();
+    const double v = Factor();
     --depth;
     return v;
 }

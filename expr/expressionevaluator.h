@@ -11,11 +11,18 @@ struct ExpressionEvaluator : CParser {
     double Product();
     double Power();
     double Factor();
+    // The Factor that a unary "-" or a function name reads: one level deeper.
+    double InnerFactor();
 
     double x = 0.0;
 
 private:
-    int depth = 0;  // of Factor calls now running, against runaway nesting
+    void Deepen();
+
+    // Against runaway nesting: the Factors now running around the current one.
+    // It changes and is checked only where a Factor nests another, so that a
+    // number or a constant, most Factors, never touches it.
+    int depth = 0;
 };
 
 // Product and Power are inline so that Sum's loop can hold them: where the

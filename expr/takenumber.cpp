@@ -46,7 +46,7 @@ inline double CParser::TakeDigits()
     return v;
 }
 
-double CParser::TakeNumber()
+double CParser::TakeNumberInFull()
 {
     const bool negative = *cursor == '-';
     if (*cursor == '-' || *cursor == '+')

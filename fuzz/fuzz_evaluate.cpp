@@ -1,19 +1,20 @@
 // Arbitrary bytes as an expression: Evaluate must answer exactly Null or a
-// value in [-1e200, 1e200), and never crash; whether the text parses must not
-// depend on x, since the curve asks Parses once instead of every column.
+// value in [-1e200, 1e200), never crash, and give the bits of the reference
+// evaluator; whether the text parses must not depend on x, since the curve
+// asks Parses once instead of at every column.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
 
+#include "differential.h"
 #include "expr/evaluate.h"
 #include "expr/expressionevaluator.h"
 
 namespace {
 
-const double abscissas[] = {0.0, -0.0, -2.5, 1.0, 1e100, -1e300,
-                            std::numeric_limits<double>::infinity(),
+const double abscissas[] = {0.0, -0.0, -2.5, 1e100, std::numeric_limits<double>::infinity(),
                             std::numeric_limits<double>::quiet_NaN()};
 
 bool ParsesAt(const char* text, double x)
@@ -29,22 +30,15 @@ bool ParsesAt(const char* text, double x)
     return true;
 }
 
-void CheckResultsInRange(const char* text)
+// Every result is Null or in range, and the parse fails at every x or at none.
+void CheckResultsAndParse(const char* text)
 {
+    const bool parses = Parses(text);
     for (const double x : abscissas) {
         const double r = Evaluate(text, x);
         if (r != Null && !(r >= -1e200 && r < 1e200))
             std::abort();
-    }
-}
-
-void CheckParseIgnoresX(const char* text)
-{
-    const bool parses = Parses(text);
-    for (const double x : abscissas) {
-        if (ParsesAt(text, x) != parses)
-            std::abort();
-        if (!parses && Evaluate(text, x) != Null)
+        if (ParsesAt(text, x) != parses || (!parses && r != Null))
             std::abort();
     }
 }
@@ -55,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // A NUL inside the input simply ends the text early.
     const std::string text(reinterpret_cast<const char*>(data), size);
-    CheckResultsInRange(text.c_str());
-    CheckParseIgnoresX(text.c_str());
+    CheckResultsAndParse(text.c_str());
+    CompareWithReference(text.c_str());
     return 0;
 }

@@ -1,0 +1,73 @@
+#include "differential.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "expr/evaluate.h"
+#include "expr/expressionevaluator.h"
+#include "reference.h"
+
+namespace {
+
+// Signed zeros, a value past the accepted range and a NaN: every bit counts.
+const double abscissas[] = {0.0, -0.0, -2.5, 0.1, 1e250, std::numeric_limits<double>::quiet_NaN()};
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+[[noreturn]] void Differ(const char* what, double x)
+{
+    std::fprintf(stderr, "differs from the reference: %s at x = %.17g\n", what, x);
+    std::abort();
+}
+
+reference::Outcome RunSum(const char* text, double x)
+{
+    ExpressionEvaluator evaluator;
+    evaluator.x = x;
+    evaluator.SetText(text);
+    reference::Outcome outcome;
+    try {
+        outcome.value = evaluator.Sum();
+    } catch (const CParser::Error& error) {
+        outcome.failed = true;
+        outcome.error = error.what();
+    }
+    outcome.cursor = static_cast<std::size_t>(evaluator.cursor - text);
+    outcome.lineStart = static_cast<std::size_t>(evaluator.lineStart - text);
+    outcome.line = evaluator.line;
+    outcome.sourceName = evaluator.sourceName;
+    return outcome;
+}
+
+void CompareSum(const char* text, double x)
+{
+    const reference::Outcome want = reference::RunSum(text, x);
+    const reference::Outcome got = RunSum(text, x);
+    if (got.failed != want.failed)
+        Differ(want.failed ? "Sum did not fail" : "Sum failed", x);
+    if (!want.failed && !SameBits(got.value, want.value))
+        Differ("the bits of Sum", x);
+    if (got.error != want.error)
+        Differ(("the error text " + got.error + " for " + want.error).c_str(), x);
+    if (got.cursor != want.cursor || got.lineStart != want.lineStart)
+        Differ("cursor or lineStart", x);
+    if (got.line != want.line || got.sourceName != want.sourceName)
+        Differ("line or sourceName", x);
+}
+
+}  // namespace
+
+void CompareWithReference(const char* text)
+{
+    for (const double x : abscissas) {
+        if (!SameBits(Evaluate(text, x), reference::Evaluate(text, x)))
+            Differ("the bits of Evaluate", x);
+        CompareSum(text, x);
+    }
+}
