@@ -12,8 +12,10 @@
 
 namespace {
 
-// Signed zeros, a value past the accepted range and a NaN: every bit counts.
-const double abscissas[] = {0.0, -0.0, -2.5, 0.1, 1e250, std::numeric_limits<double>::quiet_NaN()};
+// Signed zeros, a value past the accepted range, an infinity and a NaN: every
+// bit counts.
+const double abscissas[] = {0.0, -0.0, -2.5, 0.1, 1e250, std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
 
 bool SameBits(double a, double b)
 {
@@ -45,10 +47,13 @@ reference::Outcome RunSum(const char* text, double x)
     return outcome;
 }
 
-void CompareSum(const char* text, double x)
+// parses: what Parses says of the text, which must hold at every x.
+void CompareSum(const char* text, double x, bool parses)
 {
     const reference::Outcome want = reference::RunSum(text, x);
     const reference::Outcome got = RunSum(text, x);
+    if (got.failed == parses)
+        Differ(parses ? "Sum failed where Parses said yes" : "Sum parsed where Parses said no", x);
     if (got.failed != want.failed)
         Differ(want.failed ? "Sum did not fail" : "Sum failed", x);
     if (!want.failed && !SameBits(got.value, want.value))
@@ -65,9 +70,13 @@ void CompareSum(const char* text, double x)
 
 void CompareWithReference(const char* text)
 {
+    const bool parses = Parses(text);
     for (const double x : abscissas) {
-        if (!SameBits(Evaluate(text, x), reference::Evaluate(text, x)))
+        const double value = Evaluate(text, x);
+        if (value != Null && !(value >= -1e200 && value < 1e200))
+            Differ("Evaluate neither Null nor in [-1e200, 1e200)", x);
+        if (!SameBits(value, reference::Evaluate(text, x)))
             Differ("the bits of Evaluate", x);
-        CompareSum(text, x);
+        CompareSum(text, x, parses);
     }
 }
