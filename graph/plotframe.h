@@ -10,7 +10,7 @@
 inline constexpr QRgb axisColour = qRgb(0, 0, 128);
 inline constexpr QRgb curveColour = qRgb(0, 0, 0);
 
-// Plot coordinates: origin at the plot area's top-left corner, y downward.
+// In plot coordinates: origin at the plot area's top-left corner, y downward.
 struct PlotFrame {
     int w;          // odd plot width
     int h;          // odd plot height
@@ -18,7 +18,7 @@ struct PlotFrame {
     double cx;      // centre of the plot area
     double cy;
     QRectF canvas;  // the whole canvas, the band under the field included
-    QRegion dirty;  // the part of the canvas this paint must get right
+    QRegion dirty;  // the part of the canvas this paint must get right, here too
 
     // Whether anything drawn inside box, or up to overhang pixels beyond
     // it, can land in dirty.
