@@ -18,7 +18,7 @@ struct PlotFrame {
     double cx;      // centre of the plot area
     double cy;
     QRectF canvas;  // the whole canvas, the band under the field included
-    QRegion dirty;  // the part of the canvas this paint must get right, here too
+    QRegion dirty;  // the part of the canvas that this paint must get right
 
     // Whether anything drawn inside box, or up to overhang pixels beyond
     // it, can land in dirty.
