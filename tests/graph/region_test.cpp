@@ -2,25 +2,12 @@
 // same pixel of a whole paint, whatever the region and the text.
 #include <random>
 
-#include <QPainter>
 #include <QRegion>
 #include <QTest>
 
-#include "graph/paint.h"
 #include "render.h"
 
 namespace {
-
-// What a paint event asking for region leaves on a canvas full of red.
-QImage RenderRegion(int width, int plotHeight, const char* text, const QRegion& region)
-{
-    QImage image(width, plotHeight + fieldHeight, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QPainter painter(&image);
-    painter.setClipRegion(region);
-    Paint(painter, image.size(), fieldHeight, text, region);
-    return image;
-}
 
 // The first pixel of region where the two pictures differ, as text; empty
 // when there is none.

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include "expr/evaluate.h"
 #include "graph/labelglyphs.h"
@@ -88,6 +89,15 @@ QImage RenderPlot(int width, int plotHeight, const char* text)
     QImage image = Blank(width, plotHeight);
     QPainter painter(&image);
     Paint(painter, image.size(), fieldHeight, text);
+    return image;
+}
+
+QImage RenderRegion(int width, int plotHeight, const char* text, const QRegion& region)
+{
+    QImage image = Blank(width, plotHeight);
+    QPainter painter(&image);
+    painter.setClipRegion(region);
+    Paint(painter, image.size(), fieldHeight, text, region);
     return image;
 }
 

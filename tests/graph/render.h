@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 
 #include "tests/keeponfailure.h"
 
@@ -11,6 +12,10 @@ inline constexpr int fieldHeight = 23;
 
 // Paint's picture of text, for a canvas W wide whose plot area is n high.
 QImage RenderPlot(int width, int plotHeight, const char* text);
+
+// What a paint event asking for region leaves on the same canvas: the painter
+// clipped to region, as a widget's is, and everything outside it untouched.
+QImage RenderRegion(int width, int plotHeight, const char* text, const QRegion& region);
 
 // The same picture drawn step by step as plainly as possible: every tick and
 // label issued, labels laid out by Qt's own text outlines, no clipping.
