@@ -1,11 +1,9 @@
 #include "graph/curve.h"
 
-#include <algorithm>  // std::max, std::min, std::sort
-#include <vector>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
@@ -69,30 +67,15 @@ private:
 // margin; with only the next column on either side, some pixels differ.
 constexpr int columnReach = 3;
 
-// First and last column of a run of columns, both included.
-struct Columns {
-    int first;
-    int last;
-};
-
-// The columns whose vertices can change a pixel of the frame's dirty region,
-// as runs in increasing order.
-std::vector<Columns> DirtyColumns(const PlotFrame& frame)
+// The columns whose vertices can change a pixel of the frame's dirty region:
+// a region one row high, whose rectangles are the runs of columns, left to
+// right.
+QRegion DirtyColumns(const PlotFrame& frame)
 {
-    std::vector<Columns> runs;
+    QRegion columns;
     for (const QRect& r : frame.dirty)
-        runs.push_back({std::max(0, r.left() - columnReach),
-                        std::min(frame.w - 1, r.right() + columnReach)});
-    std::sort(runs.begin(), runs.end(),
-              [](Columns a, Columns b) { return a.first < b.first; });
-    std::vector<Columns> merged;
-    for (const Columns& run : runs) {
-        if (!merged.empty() && run.first <= merged.back().last + 1)
-            merged.back().last = std::max(merged.back().last, run.last);
-        else if (run.first <= run.last)
-            merged.push_back(run);
-    }
-    return merged;
+        columns += QRect(r.left() - columnReach, 0, r.width() + 2 * columnReach, 1);
+    return columns.intersected(QRect(0, 0, frame.w, 1));
 }
 
 }  // namespace
@@ -104,10 +87,10 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
         return;
     ClippedPolyline curve(
         frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin), frame.w + 1);
-    for (const Columns& run : DirtyColumns(frame)) {
+    for (const QRect& run : DirtyColumns(frame)) {
         QPointF previous;
         bool hasPrevious = false;
-        for (int i = run.first; i <= run.last; ++i) {
+        for (int i = run.left(); i <= run.right(); ++i) {
             const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
             if (IsNull(y)) {
                 hasPrevious = false;
