@@ -19,5 +19,8 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 void DropFontShapingWarnings()
 {
+    // Installed twice, Handle would become its own next and never return.
+    if (next)
+        return;
     next = qInstallMessageHandler(Handle);
 }

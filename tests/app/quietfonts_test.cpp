@@ -25,6 +25,7 @@ private slots:
     void initTestCase();
     void scriptsWithoutOpenTypeTablesSayNothing();
     void otherWarningsGetThrough();
+    void secondInstallChangesNothing();
 };
 
 void QuietFontsTest::initTestCase()
@@ -52,6 +53,17 @@ void QuietFontsTest::otherWarningsGetThrough()
     qWarning("OpenType tables are fine");
     qWarning("the platform plugin is missing");
     QCOMPARE(messages, (QStringList{"OpenType tables are fine", "the platform plugin is missing"}));
+}
+
+// A second install must neither loop back into itself nor drop or double
+// what the first lets through.
+void QuietFontsTest::secondInstallChangesNothing()
+{
+    DropFontShapingWarnings();
+    messages.clear();
+    qWarning("OpenType support missing for \"Sans\", script 12");
+    qWarning("a warning of its own");
+    QCOMPARE(messages, QStringList{"a warning of its own"});
 }
 
 QTEST_MAIN(QuietFontsTest)
