@@ -7,15 +7,14 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "app/plotwinaccessible.h"
 #include "graph/paint.h"
 
 Plotwin::Plotwin() : expression(this)
 {
+    // Before anything asks for the window's accessible interface and caches it.
+    InstallPlotwinAccessible();
     setWindowTitle(QStringLiteral("Graph of a function"));
-    // Screen readers cannot see the plot; the description says what it shows.
-    setAccessibleDescription(QStringLiteral(
-        "The graph of the expression in x typed in the field, on two axes that cross at the "
-        "centre with the same unit; the curve has a gap wherever the expression has no value"));
     expression.setAccessibleName(QStringLiteral("Expression in x"));
     setMinimumSize(80, 20);
     // Qt has no default size for a new window; without one it would open at

@@ -13,13 +13,14 @@ public:
     // whole window.
     QLineEdit expression;
 
+    // The field's height inside its frame: where the plot begins.
+    int FieldContentHeight() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The field's height inside its frame: where the plot begins.
-    int FieldContentHeight() const;
     // The field's outer height, frame included.
     int FieldStandardHeight() const;
 };

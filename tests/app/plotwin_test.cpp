@@ -144,20 +144,25 @@ void PlotwinTest::windowSettings()
     QVERIFY(window->expression.hasFrame());
 }
 
-// What a screen reader finds: the window by its title with a description of
-// the plot, and in it one editable text with a name.
+// What a screen reader finds: a top-level window by its title, described by
+// what its plot shows, and in it one editable text with a name.
 void PlotwinTest::namedForScreenReaders()
 {
     QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(window.get());
     QVERIFY(shown);
+    QCOMPARE(shown->role(), QAccessible::Window);
     QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Graph of a function"));
-    QVERIFY(shown->text(QAccessible::Description).contains(QStringLiteral("graph")));
     QCOMPARE(shown->childCount(), 1);
     QAccessibleInterface* field = shown->child(0);
     QCOMPARE(field->object(), &window->expression);
     QCOMPARE(field->role(), QAccessible::EditableText);
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Expression in x"));
     QCOMPARE(field->text(QAccessible::Description), QString());
+
+    QVERIFY(shown->text(QAccessible::Description).startsWith(QStringLiteral("No curve:")));
+    QTest::keyClicks(&window->expression, "sin x");
+    QVERIFY(shown->text(QAccessible::Description).startsWith(QStringLiteral("Curve for x")));
+    QVERIFY(shown->text(QAccessible::Description).contains(QStringLiteral("y from -1 to 1")));
 }
 
 void PlotwinTest::fieldAcrossTheTop_data()

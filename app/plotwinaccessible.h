@@ -1,0 +1,9 @@
+// How assistive technologies see the window: as a frame, described by what
+// its plot shows.
+#pragma once
+
+// Makes every Plotwin's accessible interface one that reports the role of a
+// top-level window, where Qt's default for a plain widget is a client area,
+// and gives as its description PlotDescription() of the current text and
+// size, computed when asked. Installing it again changes nothing.
+void InstallPlotwinAccessible();

@@ -1,0 +1,48 @@
+// The sentence a screen reader hears about the plot, on canvases whose
+// ranges are easy to check by hand.
+#include <gtest/gtest.h>
+
+#include <QSize>
+
+#include "app/plotdescription.h"
+
+namespace {
+
+struct Case {
+    const char* text;
+    QSize canvas;
+    const char* want;
+};
+
+// 641x500 under a 23-pixel field: 639 columns, 475 rows, 52 pixels a unit,
+// so x runs from -6.14 to 6.13 and the plot shows y from -4.57 to 4.57.
+// 3000x40 under 23: 17 rows, one pixel a unit, x from -1499.5 to 1498.5.
+const QSize ordinary(641, 500);
+const QSize strip(3000, 40);
+
+const Case cases[] = {
+    {"sin x", ordinary, "Curve for x from -6.1 to 6.1, y from -1 to 1, without gaps."},
+    {"x^2/4 - 2", ordinary, "Curve for x from -6.1 to 6.1, y from -2 to above the plot, without gaps."},
+    {"sin(", ordinary, "No curve: the expression has no value for x from -6.1 to 6.1."},
+    {"", ordinary, "No curve: the expression has no value for x from -6.1 to 6.1."},
+    {"sqrt(-1)", ordinary, "No curve: the expression has no value for x from -6.1 to 6.1."},
+    {"ln x", ordinary, "Curve for x from -6.1 to 6.1, y from below the plot to 1.8, with a gap."},
+    {"sqrt(1 - x^2)", ordinary, "Curve for x from -6.1 to 6.1, y from 0.1 to 1, with 2 gaps."},
+    {"1/x", ordinary, "Curve for x from -6.1 to 6.1, y from below the plot to above the plot, without gaps."},
+    {"5", ordinary, "No curve in view: for x from -6.1 to 6.1 the values lie above the plot."},
+    {"-5", ordinary, "No curve in view: for x from -6.1 to 6.1 the values lie below the plot."},
+    {"x/1000", strip, "Curve for x from -1500 to 1500, y from -1.5 to 1.5, without gaps."},
+    {"x/100 - 10", strip, "Curve for x from -1500 to 1500, y from below the plot to 5, without gaps."},
+    {"sin x", QSize(80, 20), "The window is too small to show a plot."},
+    {"sin x", QSize(1, 400), "The window is too small to show a plot."},
+};
+
+TEST(PlotDescription, Sentences)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PlotDescription(c.canvas, 23, c.text).toStdString(), c.want);
+    }
+}
+
+}  // namespace
