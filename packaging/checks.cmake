@@ -8,6 +8,12 @@ add_test(NAME package_deb
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/unpack-deb ${CMAKE_COMMAND} ${CMAKE_CPACK_COMMAND}
     ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/deb-build ${scratch})
 set_tests_properties(package_deb PROPERTIES FIXTURES_SETUP deb)
+add_test(NAME package_reproducible
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-reproducible ${CMAKE_CPACK_COMMAND}
+    ${CMAKE_CURRENT_BINARY_DIR}/deb-build ${scratch})
+# Both packs must find their date without the caller's help.
+set_tests_properties(package_deb package_reproducible PROPERTIES
+  ENVIRONMENT_MODIFICATION SOURCE_DATE_EPOCH=unset:)
 
 add_test(NAME package_contents
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-deb ${scratch} ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
@@ -26,6 +32,6 @@ add_test(NAME package_end_to_end
   COMMAND ${PROJECT_SOURCE_DIR}/tests/e2e/run ${root}/usr/bin/funcgraph
   WORKING_DIRECTORY ${root})
 set_tests_properties(package_contents package_lintian package_desktop_entry package_metainfo
-  package_window_class package_end_to_end
+  package_window_class package_end_to_end package_reproducible
   PROPERTIES FIXTURES_REQUIRED deb)
 set_tests_properties(package_window_class package_end_to_end PROPERTIES SKIP_RETURN_CODE 77)
