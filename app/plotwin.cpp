@@ -16,6 +16,9 @@ Plotwin::Plotwin() : expression(this)
     InstallPlotwinAccessible();
     setWindowTitle(QStringLiteral("Graph of a function"));
     expression.setAccessibleName(QStringLiteral("Expression in x"));
+    // 80 by 20 pixels is the smallest client area the window has ever had:
+    // the default floor of the window class it was first designed for. Qt's
+    // own floor would let it shrink to a single pixel.
     setMinimumSize(80, 20);
     // Qt has no default size for a new window; without one it would open at
     // the size of its field, too low to show any plot.
