@@ -1,5 +1,6 @@
 // The window on Qt's offscreen platform: its settings, the field's place, and
 // which edits of the field repaint the whole window.
+#include <algorithm>  // std::min
 #include <initializer_list>
 #include <memory>
 #include <utility>  // std::pair
@@ -9,14 +10,14 @@
 #include <QClipboard>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFrame>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "app/plotwin.h"
 #include "app/runapplication.h"
 #include "graph/paint.h"
+#include "tests/keeponfailure.h"
 
 namespace {
 
@@ -62,17 +63,41 @@ QTestEventList Keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifie
     return events;
 }
 
-int ContentHeight(const QLineEdit& field)
+int TextHeight(const QLineEdit& field)
 {
     const QFontMetrics metrics = field.fontMetrics();
-    return metrics.ascent() + metrics.descent() + 4;
+    return metrics.ascent() + metrics.descent();
 }
 
-int FrameWidth(const QLineEdit& field)
+// Where the plot begins: as far from the top as the field's text area, the
+// text's height plus 4, is high, so inside the field's lower frame.
+int PlotTop(const QLineEdit& field)
 {
-    QStyleOptionFrame option;
-    option.initFrom(&field);
-    return field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    return TextHeight(field) + 4;
+}
+
+// What the window shows on the screen, read back from its backing store.
+QImage Shown(QWidget& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// A window of its own whose field has a font of the given pixel size (0:
+// the standard font), open at the given size.
+std::unique_ptr<Plotwin> Opened(QSize size, int fontPixels)
+{
+    auto window = std::make_unique<Plotwin>();
+    if (fontPixels) {
+        QFont font = window->expression.font();
+        font.setPixelSize(fontPixels);
+        window->expression.setFont(font);
+    }
+    window->resize(size);
+    window->show();
+    if (QTest::qWaitForWindowExposed(window.get()))
+        Deliver();
+    return window;
 }
 
 }  // namespace
@@ -89,10 +114,13 @@ private slots:
     void opensEmptyWithFocusInField();
     void windowSettings();
     void namedForScreenReaders();
+    void opensAtTwoThirdsOfTheScreen();
+    void refusesToShrinkBelowMinimum();
     void fieldAcrossTheTop_data();
     void fieldAcrossTheTop();
     void resizeRepaintsWholeWindow();
-    void showsThePictureBelowTheField();
+    void showsPaintsPictureAtEveryHeight_data();
+    void showsPaintsPictureAtEveryHeight();
     void repaintsOnEdit_data();
     void repaintsOnEdit();
     void closesWhateverTheText();
@@ -131,7 +159,6 @@ void PlotwinTest::windowSettings()
     QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(window->windowState(), Qt::WindowNoState);
-    QCOMPARE(window->minimumSize(), QSize(80, 20));
     QVERIFY(window->maximumSize().width() > 10000);
     QCOMPARE(window->findChildren<QWidget*>(), QList<QWidget*>{&window->expression});
     QVERIFY(window->windowIcon().isNull() || window->windowIcon().cacheKey()
@@ -165,6 +192,30 @@ void PlotwinTest::namedForScreenReaders()
     QVERIFY(shown->text(QAccessible::Description).contains(QStringLiteral("y from -1 to 1")));
 }
 
+void PlotwinTest::opensAtTwoThirdsOfTheScreen()
+{
+    const QSize screen = window->screen()->availableSize();
+    QCOMPARE(Plotwin().size(), QSize(qRound(screen.width() * 2 / 3.0),
+                                     qRound(screen.height() * 2 / 3.0)));
+}
+
+// As a user dragging the window's corner finds it: the client area stops at
+// 80 by 20 pixels, in each direction on its own.
+void PlotwinTest::refusesToShrinkBelowMinimum()
+{
+    const struct {
+        QSize asked, got;
+    } cases[] = {
+        {{10, 5}, {80, 20}}, {{0, 0}, {80, 20}}, {{79, 300}, {80, 300}},
+        {{300, 19}, {300, 20}}, {{80, 20}, {80, 20}}, {{81, 21}, {81, 21}},
+    };
+    for (const auto& c : cases) {
+        window->resize(c.asked);
+        Deliver();
+        QCOMPARE(window->size(), c.got);
+    }
+}
+
 void PlotwinTest::fieldAcrossTheTop_data()
 {
     QTest::addColumn<QSize>("size");
@@ -173,16 +224,20 @@ void PlotwinTest::fieldAcrossTheTop_data()
     QTest::newRow("lower than the field") << QSize(200, 20);
 }
 
-// Text height + 4 inside a frame of the style's width; a window lower than
-// that cuts the field off.
+// Whatever the window's size, the field spans its width at the top, and its
+// height follows its font alone: a window lower than the field cuts it off.
 void PlotwinTest::fieldAcrossTheTop()
 {
     QFETCH(QSize, size);
-    window->resize(size);
-    QTRY_COMPARE(window->size(), size);
-    const QLineEdit& field = window->expression;
-    QCOMPARE(field.geometry(),
-             QRect(0, 0, size.width(), ContentHeight(field) + 2 * FrameWidth(field)));
+    const QLineEdit& standard = window->expression;
+    const int frameAndMargin = standard.height() - TextHeight(standard);
+    QVERIFY(frameAndMargin >= 4);
+    for (int pixels : {9, 13, 31}) {
+        const std::unique_ptr<Plotwin> shown = Opened(size, pixels);
+        const QLineEdit& field = shown->expression;
+        QCOMPARE(shown->size(), size);
+        QCOMPARE(field.geometry(), QRect(0, 0, size.width(), TextHeight(field) + frameAndMargin));
+    }
 }
 
 void PlotwinTest::resizeRepaintsWholeWindow()
@@ -193,23 +248,46 @@ void PlotwinTest::resizeRepaintsWholeWindow()
     QCOMPARE(window->expression.width(), window->width());
 }
 
-// Below the field the window shows exactly Paint's picture of the text, with
-// the plot starting at the field's content height.
-void PlotwinTest::showsThePictureBelowTheField()
+void PlotwinTest::showsPaintsPictureAtEveryHeight_data()
 {
-    window->resize(700, 500);
-    QTRY_COMPARE(window->size(), QSize(700, 500));
-    QTest::keyClicks(&window->expression, "sin x + cos(2*x)/2");
-    Deliver();
-    const QImage shown = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage expected(window->size(), QImage::Format_RGB32);
-    {
-        QPainter painter(&expected);
-        Paint(painter, expected.size(), ContentHeight(window->expression),
-              "sin x + cos(2*x)/2");
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("standard font") << 0;
+    QTest::newRow("9-pixel font") << 9;
+    QTest::newRow("31-pixel font") << 31;
+}
+
+// Below the field, the window on the screen shows exactly Paint's picture,
+// with the plot starting inside the field's frame, down to its last row,
+// at every height from below the field's to one where ticks and labels show
+// (and a few larger ones), with an odd and an even width.
+void PlotwinTest::showsPaintsPictureAtEveryHeight()
+{
+    QFETCH(int, fontPixels);
+    const std::unique_ptr<Plotwin> shown = Opened(QSize(301, 20), fontPixels);
+    const char* text = "sin x + cos(2*x)/2";
+    QTest::keyClicks(&shown->expression, text);
+    QList<QSize> sizes;
+    for (int width : {301, 200})
+        for (int height = 20; height <= 260; ++height)
+            sizes << QSize(width, height);
+    sizes << QSize(640, 480) << QSize(641, 481) << QSize(1000, 1001);
+    for (const QSize& size : sizes) {
+        shown->resize(size);
+        Deliver();
+        const QImage picture = Shown(*shown);
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(Qt::magenta);
+        {
+            QPainter painter(&expected);
+            Paint(painter, size, PlotTop(shown->expression), text);
+        }
+        const int below = std::min(shown->expression.height(), size.height());
+        const QRect plot(0, below, size.width(), size.height() - below);
+        const KeepOnFailure keep(picture,
+                                 QStringLiteral("_%1x%2").arg(size.width()).arg(size.height()));
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(picture.copy(plot), expected.copy(plot));
     }
-    const int below = window->expression.height();
-    QCOMPARE(shown.copy(0, below, 700, 500 - below), expected.copy(0, below, 700, 500 - below));
 }
 
 void PlotwinTest::repaintsOnEdit_data()
