@@ -9,16 +9,8 @@
 # Needs bash.
 
 program_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$program_dir/poll.sh"
 pid= window=
-
-# Up to $1 tenths of a second until the command succeeds: generous bounds,
-# since a loaded machine may take seconds where an idle one takes milliseconds.
-poll() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 
 program_start() {
   "$@" >"$work/stdout" 2>"$work/stderr" &
@@ -33,7 +25,7 @@ program_start() {
 clipboard_holds() { xclip -selection clipboard -o 2>/dev/null | cmp -s - "$1"; }
 program_paste() {
   xclip -selection clipboard -i "$1" </dev/null >/dev/null 2>&1
-  poll 300 clipboard_holds "$1" || fail "xclip never held $1"
+  poll 30 clipboard_holds "$1" || fail "xclip never held $1"
   timeout 30 xdotool key ctrl+v
 }
 
@@ -42,7 +34,7 @@ program_kill() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
 program_close() {
   local status=0
   "$program_dir/../e2e/close-window" "$window"
-  poll 300 eval '! kill -0 "$pid" 2>/dev/null' || fail "still running 30 s after the close"
+  poll 30 eval '! kill -0 "$pid" 2>/dev/null' || fail "still running 30 s after the close"
   wait "$pid" || status=$?
   pid=
   [ "$status" -eq 0 ] || fail "exit code $status after the close"
