@@ -45,13 +45,19 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 
 }  // namespace
 
+// Only where a display server is named by the environment can it be missing;
+// elsewhere a plugin that fails to load is a broken install, as Qt says.
 void HoldStartMessages()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     next = qInstallMessageHandler(Hold);
+#endif
 }
 
 void ReleaseStartMessages()
 {
+    if (!next)
+        return;
     qInstallMessageHandler(next);
     for (const HeldMessage& m : held)
         Deliver(m);

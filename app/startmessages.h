@@ -9,6 +9,7 @@
 // "funcgraph: cannot open a display (DISPLAY or WAYLAND_DISPLAY)" on stderr
 // and exits with code 1; the held messages, which only explain how Qt
 // searched, are dropped. Otherwise ReleaseStartMessages() passes them on to
-// the handler installed before, in their order.
+// the handler installed before, in their order. On Windows and macOS both
+// do nothing.
 void HoldStartMessages();
 void ReleaseStartMessages();
