@@ -1,5 +1,7 @@
 #include "expressionevaluator.h"
 
+#include <cmath>  // std::pow
+
 #include "nametable.h"
 
 namespace {
@@ -22,6 +24,9 @@ void ExpressionEvaluator::Deepen()
         Fail("nesting is too deep");
 }
 
+// Product and Power are inline so that Sum's loop can hold them: where the
+// compiler takes them in, an operand costs one call, to Factor, instead of three.
+
 // Sum = Product { ("+" | "-") Product }
 double ExpressionEvaluator::Sum()
 {
@@ -36,9 +41,32 @@ double ExpressionEvaluator::Sum()
     }
 }
 
+// Product = Power { ("*" | "/") Power }
+inline double ExpressionEvaluator::Product()
+{
+    double v = Power();
+    for (;;) {
+        if (TakeChar('*'))
+            v = v * Power();
+        else if (TakeChar('/'))
+            v = v / Power();
+        else
+            return v;
+    }
+}
+
+// Power = Factor { "^" Factor }, left to right: 2^3^2 is 64.
+inline double ExpressionEvaluator::Power()
+{
+    double v = Factor();
+    while (TakeChar('^'))
+        v = std::pow(v, Factor());
+    return v;
+}
+
 // Factor = "-" Factor | function Factor | constant | "(" Sum ")" | number
-// function: one of the eleven function names; constant: x, e or pi. A function
-// name alone («sin») has no value: its Factor then fails to find a number.
+// function and constant: a name of the table in nametable.h. A function name
+// alone («sin») has no value: its Factor then fails to find a number.
 // The alternatives begin with different bytes, so the most common, a name, is
 // tried first. A function name reads its own argument through InnerFactor,
 // so that a name, like a number, ends Factor in a tail call.
@@ -49,7 +77,7 @@ double ExpressionEvaluator::Factor()
         // The misspelling is the system's own text: leave it as it stands.
         if (call == nullptr)
             Fail("Unrecongnized identifier");
-        return call(this);
+        return call(Reader(this));
     }
     if (TakeChar('-'))
         return -InnerFactor();
