@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "byteclass.h"
 #include "packedname.h"
@@ -38,8 +37,12 @@ public:
     std::string sourceName;
 
 private:
-    // TakeId without the copy: the identifier's bytes where they stand.
-    std::string_view TakeIdInPlace();
+    // Up to this many digits, the digit rule v = ((v * 10) + b) - 48 in
+    // doubles is exact at every step: v stays below 10^15 < 2^53. Both
+    // number readers gather that many as an integer, which gives the same
+    // bits faster.
+    static constexpr int exactDigits = 15;
+
     [[noreturn]] void FailMissing(char c) const;
     void SkipBlanksAndComments();
     void SkipLineMarker();
@@ -104,19 +107,6 @@ inline bool CParser::AtId() const
     return byteclass::IsIdStart(*cursor);
 }
 
-inline std::string_view CParser::TakeIdInPlace()
-{
-    if (!AtId())
-        Fail("missing id");
-    const char* start = cursor;
-    const char* end = start + 1;
-    while (byteclass::IsIdByte(*end))
-        ++end;
-    cursor = end;
-    SkipBlanks();
-    return std::string_view(start, static_cast<std::size_t>(end - start));
-}
-
 inline std::uint32_t CParser::TakeShortId()
 {
     if (!AtId())
@@ -128,17 +118,16 @@ inline std::uint32_t CParser::TakeShortId()
 }
 
 // Most numbers in a formula are a few digits with no sign, fraction or
-// exponent. Up to 15 digits, the digit rule v = ((v * 10) + b) - 48 in doubles
-// is exact at every step, so gathering them as an integer gives its bits
-// without the full reader, which starts from the same byte when anything else
-// stands there. Beyond 19 digits the integer wraps, unused.
+// exponent: those are the integer of their digits, and the full reader starts
+// from the same byte when anything else stands there. Beyond 19 digits the
+// integer wraps, unused.
 inline double CParser::TakeNumber()
 {
     const char* p = cursor;
     std::uint64_t exact = 0;
     for (; byteclass::IsDigit(*p); ++p)
         exact = exact * 10 + static_cast<unsigned>(*p - '0');
-    if (p == cursor || p - cursor > 15 || byteclass::Is(*p, byteclass::numberPart))
+    if (p == cursor || p - cursor > exactDigits || byteclass::Is(*p, byteclass::numberPart))
         return TakeNumberInFull();
     cursor = p;
     SkipBlanks();
