@@ -3,11 +3,14 @@
 // the ratio compares them under the same load of the machine.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "clock.h"
 #include "expr/evaluate.h"
+#include "expr/nametable.h"
 
 namespace {
 
@@ -117,6 +120,63 @@ void BM_Formula(benchmark::State& state, const std::string& text, Native native)
     state.counters["chars"] = static_cast<double>(text.size());
 }
 
+// The names of a text as the tokenizer packs them, in the order they stand.
+std::vector<std::uint32_t> PackedNames(const char* text)
+{
+    std::vector<std::uint32_t> ids;
+    for (const char* p = text; *p != '\0';) {
+        if (byteclass::IsIdStart(*p)) {
+            const PackedName name = PackName(p);
+            ids.push_back(name.id);
+            p = name.end;
+        } else {
+            ++p;
+        }
+    }
+    return ids;
+}
+
+constexpr std::array<std::uint32_t, std::size(nametable::names)> MakeIds()
+{
+    std::array<std::uint32_t, std::size(nametable::names)> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = PackName(nametable::names[i].text).id;
+    return ids;
+}
+
+// What the hashed lookup is measured against: the packed names, in turn.
+nametable::Callable Scan(std::uint32_t id)
+{
+    static constexpr auto ids = MakeIds();
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == id)
+            return nametable::names[i].call;
+    return nullptr;
+}
+
+// The names of many_names, looked up by the hash and by a scan in turns.
+void BM_NameLookup(benchmark::State& state)
+{
+    const std::vector<std::uint32_t> ids = PackedNames(manyNames);
+    Clock::duration hashed{};
+    Clock::duration scanned{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (const std::uint32_t id : ids)
+            benchmark::DoNotOptimize(nametable::Find(id));
+        const auto middle = Clock::now();
+        for (const std::uint32_t id : ids)
+            benchmark::DoNotOptimize(Scan(id));
+        scanned += Clock::now() - middle;
+        hashed += middle - start;
+    }
+    const double lookups = static_cast<double>(state.iterations()) * static_cast<double>(ids.size());
+    state.counters["hashed_ns"] = Seconds(hashed) * 1e9 / lookups;
+    state.counters["scanned_ns"] = Seconds(scanned) * 1e9 / lookups;
+    state.counters["ratio"] = Seconds(hashed) / Seconds(scanned);
+}
+
+BENCHMARK(BM_NameLookup);
 BENCHMARK_CAPTURE(BM_Formula, x, std::string("x"), NativeX);
 BENCHMARK_CAPTURE(BM_Formula, sin_cos, std::string("sin x + cos(2*x)/2"), NativeSinCos);
 BENCHMARK_CAPTURE(BM_Formula, cubic, std::string("x^3 - 2*x^2 + x - 1"), NativeCubic);

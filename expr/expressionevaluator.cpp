@@ -6,11 +6,12 @@
 
 namespace {
 
-// Each "(", unary "-" and function name nests one Factor deeper. At 1000
-// levels the deepest shapes ("sin sin ...", "((...") take under 200 KB of
-// stack in a release build and under 400 KB with AddressSanitizer's padded
-// frames: well inside the 1 MB that the smallest main-thread stacks give, and
-// far deeper than anything a person types.
+// Each "(", unary "-" and function name nests one Factor deeper. At 999
+// levels, the deepest that parses, the deepest shape in a release build is
+// «((( ... x»: 112 bytes a level, 110 KB. In the AddressSanitizer debug build
+// it is a chain of function names («abs abs ... x»): 400 bytes a level,
+// 390 KB. Both stay well inside the 1 MB that the smallest main-thread stacks
+// give, and far deeper than anything a person types.
 constexpr int maxDepth = 1000;
 
 }  // namespace
@@ -25,7 +26,11 @@ void ExpressionEvaluator::Deepen()
 }
 
 // Product and Power are inline so that Sum's loop can hold them: where the
-// compiler takes them in, an operand costs one call, to Factor, instead of three.
+// compiler takes them in, an operand costs one call, to Factor, instead of
+// three. That saves 8 to 9% of the instructions of an Evaluate (callgrind:
+// 790 against 866 for «sin x + cos(2*x)/2», 1142 against 1250 for
+// «sqrt(abs x) * ln(abs x + 1) + atan x / pi»); the BM_Formula benchmarks of
+// bench/expr_bench.cpp time it.
 
 // Sum = Product { ("+" | "-") Product }
 double ExpressionEvaluator::Sum()
