@@ -22,6 +22,8 @@ public:
     void SetText(const char* text);
     void SkipBlanks();
     bool TakeChar(char c);
+    // TakeChar of either byte: the one taken, or '\0' when neither stands there.
+    char TakeEither(char a, char b);
     void ExpectChar(char c);
     bool AtId() const;
     std::string TakeId();
@@ -94,6 +96,16 @@ inline bool CParser::TakeChar(char c)
     ++cursor;
     SkipBlanks();
     return true;
+}
+
+inline char CParser::TakeEither(char a, char b)
+{
+    const char c = *cursor;
+    if (c != a && c != b)
+        return '\0';
+    ++cursor;
+    SkipBlanks();
+    return c;
 }
 
 inline void CParser::ExpectChar(char c)

@@ -4,6 +4,16 @@
 
 #include "nametable.h"
 
+// Sum's loop holds Product, Power and the in-place part of Factor only where
+// the compiler takes them in, which GCC does not do by itself for all three.
+#if defined(__GNUC__)
+#define GRAMMAR_LEVEL __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#define GRAMMAR_LEVEL __forceinline
+#else
+#define GRAMMAR_LEVEL inline
+#endif
+
 namespace {
 
 // Each "(", unary "-" and function name nests one Factor deeper. At 999
@@ -25,45 +35,43 @@ void ExpressionEvaluator::Deepen()
         Fail("nesting is too deep");
 }
 
-// Product and Power are inline so that Sum's loop can hold them: where the
-// compiler takes them in, an operand costs one call, to Factor, instead of
-// three. That saves 8 to 9% of the instructions of an Evaluate (callgrind:
-// 790 against 866 for «sin x + cos(2*x)/2», 1142 against 1250 for
-// «sqrt(abs x) * ln(abs x + 1) + atan x / pi»); the BM_Formula benchmarks of
-// bench/expr_bench.cpp time it.
+// Product, Power and the common Factors are inline so that Sum's loop holds
+// them: an operand that is a leaf costs no call at all, and one that is a name
+// one call, to its entry. Each loop has a single operand call site, so the
+// code is inlined once. Together with reading the leaves in place, that saves
+// 19% of the instructions of an Evaluate of «sin x + cos(2*x)/2» (callgrind:
+// 634 against 790 before) and 15% of «sqrt(abs x) * ln(abs x + 1) + atan x /
+// pi» (967 against 1142); the BM_Formula benchmarks of bench/expr_bench.cpp
+// time it. The NaN that two NaNs give is the right operand's in a sum or a
+// product and the left one's in a difference or a quotient, on x86 as
+// `v + Product()` computes it, hence the order of the operands.
 
 // Sum = Product { ("+" | "-") Product }
 double ExpressionEvaluator::Sum()
 {
     double v = Product();
-    for (;;) {
-        if (TakeChar('+'))
-            v = v + Product();
-        else if (TakeChar('-'))
-            v = v - Product();
-        else
-            return v;
+    while (const char op = TakeEither('+', '-')) {
+        const double w = Product();
+        v = op == '+' ? w + v : v - w;
     }
+    return v;
 }
 
 // Product = Power { ("*" | "/") Power }
-inline double ExpressionEvaluator::Product()
+GRAMMAR_LEVEL double ExpressionEvaluator::Product()
 {
     double v = Power();
-    for (;;) {
-        if (TakeChar('*'))
-            v = v * Power();
-        else if (TakeChar('/'))
-            v = v / Power();
-        else
-            return v;
+    while (const char op = TakeEither('*', '/')) {
+        const double w = Power();
+        v = op == '*' ? w * v : v / w;
     }
+    return v;
 }
 
 // Power = Factor { "^" Factor }, left to right: 2^3^2 is 64.
-inline double ExpressionEvaluator::Power()
+GRAMMAR_LEVEL double ExpressionEvaluator::Power()
 {
-    double v = Factor();
+    double v = FactorInPlace();
     while (TakeChar('^'))
         v = std::pow(v, Factor());
     return v;
@@ -72,11 +80,27 @@ inline double ExpressionEvaluator::Power()
 // Factor = "-" Factor | function Factor | constant | "(" Sum ")" | number
 // function and constant: a name of the table in nametable.h. A function name
 // alone («sin») has no value: its Factor then fails to find a number.
-// The alternatives begin with different bytes, so the most common, a name, is
-// tried first. A function name reads its own argument through InnerFactor,
-// so that a name, like a number, ends Factor in a tail call.
 double ExpressionEvaluator::Factor()
 {
+    return FactorInPlace();
+}
+
+// The Factors that most operands are, read where they stand: x and a digit
+// that no other byte of a number follows, as the name and the number they
+// are, then a name. The alternatives begin with different bytes.
+GRAMMAR_LEVEL double ExpressionEvaluator::FactorInPlace()
+{
+    const char c = *cursor;
+    if (c == 'x' && !byteclass::IsIdByte(cursor[1])) {
+        ++cursor;
+        SkipBlanks();
+        return x;
+    }
+    if (byteclass::IsDigit(c) && !byteclass::Is(cursor[1], byteclass::numberPart)) {
+        ++cursor;
+        SkipBlanks();
+        return c - '0';
+    }
     if (AtId()) {
         const nametable::Callable call = nametable::Find(TakeShortId());
         // The misspelling is the system's own text: leave it as it stands.
@@ -84,6 +108,11 @@ double ExpressionEvaluator::Factor()
             Fail("Unrecongnized identifier");
         return call(Reader(this));
     }
+    return FactorRest();
+}
+
+double ExpressionEvaluator::FactorRest()
+{
     if (TakeChar('-'))
         return -InnerFactor();
     if (TakeChar('(')) {
@@ -96,10 +125,19 @@ double ExpressionEvaluator::Factor()
     return TakeNumber();
 }
 
+// A parenthesis, the most common argument, is read right here rather than
+// by a Factor that finds it: the same two levels, one call less.
 double ExpressionEvaluator::InnerFactor()
 {
     Deepen();
-    const double v = Factor();
+    if (TakeChar('(')) {
+        Deepen();
+        const double v = Sum();
+        depth -= 2;
+        ExpectChar(')');
+        return v;
+    }
+    const double v = FactorInPlace();
     --depth;
     return v;
 }

@@ -26,6 +26,9 @@ private:
     double Product();
     double Power();
     double Factor();
+    // Factor in two parts: the common cases inline, the others out of line.
+    double FactorInPlace();
+    double FactorRest();
     // The Factor that a unary "-" or a function name reads: one level deeper.
     double InnerFactor();
     void Deepen();
