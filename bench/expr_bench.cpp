@@ -55,6 +55,11 @@ double NativeCubic(double x)
     return std::pow(x, 3) - 2 * std::pow(x, 2) + x - 1;
 }
 
+double NativeNumbers(double x)
+{
+    return std::pow(x, 3) - 20 * std::pow(x, 2) + 15 * x - 100;
+}
+
 double NativeRoots(double x)
 {
     return std::sqrt(std::fabs(x)) * std::log(std::fabs(x) + 1) + std::atan(x) / pi;
@@ -180,6 +185,7 @@ BENCHMARK(BM_NameLookup);
 BENCHMARK_CAPTURE(BM_Formula, x, std::string("x"), NativeX);
 BENCHMARK_CAPTURE(BM_Formula, sin_cos, std::string("sin x + cos(2*x)/2"), NativeSinCos);
 BENCHMARK_CAPTURE(BM_Formula, cubic, std::string("x^3 - 2*x^2 + x - 1"), NativeCubic);
+BENCHMARK_CAPTURE(BM_Formula, numbers, std::string("x^3 - 20*x^2 + 15*x - 100"), NativeNumbers);
 BENCHMARK_CAPTURE(BM_Formula, sqrt_ln_atan,
                   std::string("sqrt(abs x) * ln(abs x + 1) + atan x / pi"), NativeRoots);
 BENCHMARK_CAPTURE(BM_Formula, many_names, std::string(manyNames), NativeManyNames);

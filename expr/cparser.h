@@ -132,10 +132,10 @@ inline std::uint32_t CParser::TakeShortId()
 // Most numbers in a formula are a few digits with no sign, fraction or
 // exponent: those are the integer of their digits, and the full reader starts
 // from the same byte when anything else stands there. Beyond 19 digits the
-// integer wraps, unused. It saves 12% of the instructions of an Evaluate of
-// «x^3 - 2*x^2 + x - 1» (callgrind: 892 against 1019) and 7% of
-// «sin x + cos(2*x)/2» (790 against 849); BM_Formula/cubic in
-// bench/expr_bench.cpp times it.
+// integer wraps, unused. One digit is a leaf that the grammar reads itself;
+// for the longer numbers this saves 11% of the instructions of an Evaluate of
+// «x^3 - 20*x^2 + 15*x - 100» (callgrind: 854 against 957);
+// BM_Formula/numbers in bench/expr_bench.cpp times it.
 inline double CParser::TakeNumber()
 {
     const char* p = cursor;

@@ -17,11 +17,12 @@
 namespace {
 
 // Each "(", unary "-" and function name nests one Factor deeper. At 999
-// levels, the deepest that parses, the deepest shape in a release build is
-// «((( ... x»: 112 bytes a level, 110 KB. In the AddressSanitizer debug build
-// it is a chain of function names («abs abs ... x»): 400 bytes a level,
-// 390 KB. Both stay well inside the 1 MB that the smallest main-thread stacks
-// give, and far deeper than anything a person types.
+// levels, the deepest that parses, the deepest shape is «((( ... x», a Sum in
+// every level: 144 bytes a level, 140 KB, in a release build and 496 bytes,
+// 484 KB, in the AddressSanitizer debug build. Function names («abs abs ...»)
+// take 80 and 384 bytes a level, unary minus 112 and 240. All stay well
+// inside the 1 MB that the smallest main-thread stacks give, and far deeper
+// than anything a person types.
 constexpr int maxDepth = 1000;
 
 }  // namespace
@@ -38,11 +39,11 @@ void ExpressionEvaluator::Deepen()
 // Product, Power and the common Factors are inline so that Sum's loop holds
 // them: an operand that is a leaf costs no call at all, and one that is a name
 // one call, to its entry. Each loop has a single operand call site, so the
-// code is inlined once. Together with reading the leaves in place, that saves
-// 19% of the instructions of an Evaluate of «sin x + cos(2*x)/2» (callgrind:
-// 634 against 790 before) and 15% of «sqrt(abs x) * ln(abs x + 1) + atan x /
-// pi» (967 against 1142); the BM_Formula benchmarks of bench/expr_bench.cpp
-// time it. The NaN that two NaNs give is the right operand's in a sum or a
+// code is inlined once. Against the three out of line, that saves 17 to 18%
+// of the instructions of an Evaluate (callgrind: 634 against 771 for
+// «sin x + cos(2*x)/2», 967 against 1164 for «sqrt(abs x) * ln(abs x + 1) +
+// atan x / pi»), and 6% against plain `inline`, which GCC leaves out (673,
+// 1027); the BM_Formula benchmarks of bench/expr_bench.cpp time it. The NaN that two NaNs give is the right operand's in a sum or a
 // product and the left one's in a difference or a quotient, on x86 as
 // `v + Product()` computes it, hence the order of the operands.
 

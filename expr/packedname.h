@@ -18,7 +18,7 @@ struct PackedName {
 // this for every name in the text, so the bytes that can pack are read in a
 // loop of four steps that the compiler unrolls: 3% fewer instructions per
 // Evaluate of «sqrt(abs x) * ln(abs x + 1) + atan x / pi» than a loop to the
-// end of the name (callgrind: 982 against 1013; BM_Formula/sqrt_ln_atan in
+// end of the name (callgrind: 967 against 996; BM_Formula/sqrt_ln_atan in
 // bench/expr_bench.cpp times it).
 constexpr PackedName PackName(const char* p)
 {
