@@ -40,10 +40,10 @@ void ExpressionEvaluator::Deepen()
 // them: an operand that is a leaf costs no call at all, and one that is a name
 // one call, to its entry. Each loop has a single operand call site, so the
 // code is inlined once. Against the three out of line, that saves 17 to 18%
-// of the instructions of an Evaluate (callgrind: 634 against 771 for
-// «sin x + cos(2*x)/2», 967 against 1164 for «sqrt(abs x) * ln(abs x + 1) +
-// atan x / pi»), and 6% against plain `inline`, which GCC leaves out (673,
-// 1027); the BM_Formula benchmarks of bench/expr_bench.cpp time it. The NaN that two NaNs give is the right operand's in a sum or a
+// of the instructions of an Evaluate (callgrind: 622 against 755 for
+// «sin x + cos(2*x)/2», 938 against 1130 for «sqrt(abs x) * ln(abs x + 1) +
+// atan x / pi»), and 6% against plain `inline`, which GCC leaves out (660,
+// 994); the BM_Formula benchmarks of bench/expr_bench.cpp time it. The NaN that two NaNs give is the right operand's in a sum or a
 // product and the left one's in a difference or a quotient, on x86 as
 // `v + Product()` computes it, hence the order of the operands.
 

@@ -35,9 +35,9 @@ private:
 
     // Against runaway nesting: the Factors now running around the current one.
     // It changes and is checked only where a Factor nests another, so that a
-    // number or a constant, most Factors, never touches it: 3 to 5% fewer
-    // instructions per Evaluate than a count in every Factor (callgrind: 634
-    // against 659 for «sin x + cos(2*x)/2», 639 against 674 for
+    // number or a constant, most Factors, never touches it: 4 to 5% fewer
+    // instructions per Evaluate than a count in every Factor (callgrind: 622
+    // against 648 for «sin x + cos(2*x)/2», 639 against 672 for
     // «x^3 - 2*x^2 + x - 1»; BM_Formula in bench/expr_bench.cpp times it).
     int depth = 0;
 };

@@ -106,8 +106,8 @@ inline constexpr std::array<Entry, 1 << slotBits> slots = MakeSlots();
 
 // Exact, case-sensitive match of the whole name, as PackName packs it;
 // nullptr when absent. One slot instead of a scan of the names: 2.1 ns
-// against 5.0 ns a lookup (BM_NameLookup in bench/expr_bench.cpp), 9 to 13%
-// of the instructions of an Evaluate with names (callgrind: 967 against 1107
+// against 5.0 ns a lookup (BM_NameLookup in bench/expr_bench.cpp), 9 to 14%
+// of the instructions of an Evaluate with names (callgrind: 938 against 1085
 // for «sqrt(abs x) * ln(abs x + 1) + atan x / pi»).
 inline Callable Find(std::uint32_t id)
 {
