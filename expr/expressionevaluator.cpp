@@ -43,11 +43,12 @@ void ExpressionEvaluator::Deepen()
 // of the instructions of an Evaluate (callgrind: 622 against 755 for
 // «sin x + cos(2*x)/2», 938 against 1130 for «sqrt(abs x) * ln(abs x + 1) +
 // atan x / pi»), and 6% against plain `inline`, which GCC leaves out (660,
-// 994); the BM_Formula benchmarks of bench/expr_bench.cpp time it. The NaN that two NaNs give is the right operand's in a sum or a
-// product and the left one's in a difference or a quotient, on x86 as
-// `v + Product()` computes it, hence the order of the operands.
+// 994); the BM_Formula benchmarks of bench/expr_bench.cpp time it.
 
 // Sum = Product { ("+" | "-") Product }
+// Of two NaNs, a sum or a product gives the right operand's bits and a
+// difference or a quotient the left one's, as `v + Product()` compiles on
+// x86: hence the order of the operands.
 double ExpressionEvaluator::Sum()
 {
     double v = Product();
@@ -86,9 +87,9 @@ double ExpressionEvaluator::Factor()
     return FactorInPlace();
 }
 
-// The Factors that most operands are, read where they stand: x and a digit
-// that no other byte of a number follows, as the name and the number they
-// are, then a name. The alternatives begin with different bytes.
+// Factor's common cases, read where they stand: x, and a digit that no other
+// byte of a number follows, give what the name and the number would; then a
+// name. The alternatives begin with different bytes.
 GRAMMAR_LEVEL double ExpressionEvaluator::FactorInPlace()
 {
     const char c = *cursor;
