@@ -78,6 +78,21 @@ double NativeManyNames(double x)
         + std::log(2 + std::cos(x)) - x / 4 + std::pow(std::fabs(x - pi), 0.5);
 }
 
+// The long text of the paint benchmark, where a plot is bound by Evaluate.
+const char* const everyFunction =
+    "sin x*cos(x/2) + sin(3*x)/2 - cos(5*x)/4 + ln(abs(x)+1)/4 + sqrt(abs(x))/8 - atan x/3 "
+    "+ x^2/100 - x^3/1000 + e^(-x*x)*(1 + tan(x/10))/2 + log(1+abs x)/5 + asin(sin x)/10 "
+    "+ acos(cos x)/10 + log2 pi - 2";
+
+double NativeEveryFunction(double x)
+{
+    return std::sin(x) * std::cos(x / 2) + std::sin(3 * x) / 2 - std::cos(5 * x) / 4
+        + std::log(std::fabs(x) + 1) / 4 + std::sqrt(std::fabs(x)) / 8 - std::atan(x) / 3
+        + std::pow(x, 2) / 100 - std::pow(x, 3) / 1000
+        + std::pow(e, -x * x) * (1 + std::tan(x / 10)) / 2 + std::log(1 + std::fabs(x)) / 5
+        + std::asin(std::sin(x)) / 10 + std::acos(std::cos(x)) / 10 + std::log2(pi) - 2;
+}
+
 double NativeLong(double x)
 {
     double v = 0;
@@ -189,6 +204,7 @@ BENCHMARK_CAPTURE(BM_Formula, numbers, std::string("x^3 - 20*x^2 + 15*x - 100"),
 BENCHMARK_CAPTURE(BM_Formula, sqrt_ln_atan,
                   std::string("sqrt(abs x) * ln(abs x + 1) + atan x / pi"), NativeRoots);
 BENCHMARK_CAPTURE(BM_Formula, many_names, std::string(manyNames), NativeManyNames);
+BENCHMARK_CAPTURE(BM_Formula, every_function, std::string(everyFunction), NativeEveryFunction);
 BENCHMARK_CAPTURE(BM_Formula, long_100k, LongText(), NativeLong);
 
 }  // namespace
