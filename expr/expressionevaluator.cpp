@@ -46,9 +46,9 @@ void ExpressionEvaluator::Deepen()
 // 994); the BM_Formula benchmarks of bench/expr_bench.cpp time it.
 
 // Sum = Product { ("+" | "-") Product }
-// Of two NaNs, a sum or a product gives the right operand's bits and a
-// difference or a quotient the left one's, as `v + Product()` compiles on
-// x86: hence the order of the operands.
+// Of two NaNs, which one a sum or a product keeps is up to the compiler's
+// order of the operands; this order keeps the one that the reference
+// evaluator keeps in the debug and the fuzz builds.
 double ExpressionEvaluator::Sum()
 {
     double v = Product();

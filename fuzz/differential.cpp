@@ -1,5 +1,6 @@
 #include "differential.h"
 
+#include <cmath>   // std::isnan
 #include <cstdio>  // std::snprintf
 #include <cstring>
 #include <limits>
@@ -19,6 +20,15 @@ const double abscissas[] = {0.0, -0.0, -2.5, 0.1, 1e250, std::numeric_limits<dou
 bool SameBits(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Of two NaNs, which one a sum or a product keeps depends on the order in
+// which the compiler puts the operands, and differs between builds of the
+// same code; Evaluate makes every NaN Null. So for Sum any NaN matches any
+// NaN, and every other value must match to the bit.
+bool SameValue(double a, double b)
+{
+    return SameBits(a, b) || (std::isnan(a) && std::isnan(b));
 }
 
 std::string At(const std::string& what, double x)
@@ -56,7 +66,7 @@ std::string SumDifference(const char* text, double x, bool parses)
         return At(parses ? "Sum failed where Parses said yes" : "Sum parsed where Parses said no", x);
     if (got.failed != want.failed)
         return At(want.failed ? "Sum did not fail" : "Sum failed", x);
-    if (!want.failed && !SameBits(got.value, want.value))
+    if (!want.failed && !SameValue(got.value, want.value))
         return At("the bits of Sum", x);
     if (got.error != want.error)
         return At("the error text " + got.error + " for " + want.error, x);

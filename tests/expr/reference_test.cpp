@@ -58,16 +58,6 @@ TEST(Reference, EveryName)
     }
 }
 
-// At x = inf, tan x and asin x are NaNs of opposite signs: which one each
-// operator keeps is part of Sum's bits.
-TEST(Reference, TwoNaNsUnderEveryOperator)
-{
-    for (const char* op : {"+", "-", "*", "/", "^"}) {
-        ExpectSameAsReference(std::string("tan x ") + op + " asin x");
-        ExpectSameAsReference(std::string("asin x ") + op + " tan x");
-    }
-}
-
 // The short path for plain integers hands over to the full reader at every
 // byte that carries a number on, on either side of the digits it gathers.
 TEST(Reference, EveryByteAfterTheDigits)
