@@ -3,11 +3,14 @@
 // the ratio compares them under the same load of the machine.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "clock.h"
 #include "expr/evaluate.h"
+#include "expr/nametable.h"
 
 namespace {
 
@@ -52,6 +55,11 @@ double NativeCubic(double x)
     return std::pow(x, 3) - 2 * std::pow(x, 2) + x - 1;
 }
 
+double NativeNumbers(double x)
+{
+    return std::pow(x, 3) - 20 * std::pow(x, 2) + 15 * x - 100;
+}
+
 double NativeRoots(double x)
 {
     return std::sqrt(std::fabs(x)) * std::log(std::fabs(x) + 1) + std::atan(x) / pi;
@@ -68,6 +76,21 @@ double NativeManyNames(double x)
         - std::log(std::fabs(x) + e) * std::atan(x / pi) + std::log2(std::pow(x, 2) + 1)
         - std::pow(std::tan(x / 10), 2) + std::asin(x / 20) * std::acos(-x / 20)
         + std::log(2 + std::cos(x)) - x / 4 + std::pow(std::fabs(x - pi), 0.5);
+}
+
+// The long text of the paint benchmark, where a plot is bound by Evaluate.
+const char* const everyFunction =
+    "sin x*cos(x/2) + sin(3*x)/2 - cos(5*x)/4 + ln(abs(x)+1)/4 + sqrt(abs(x))/8 - atan x/3 "
+    "+ x^2/100 - x^3/1000 + e^(-x*x)*(1 + tan(x/10))/2 + log(1+abs x)/5 + asin(sin x)/10 "
+    "+ acos(cos x)/10 + log2 pi - 2";
+
+double NativeEveryFunction(double x)
+{
+    return std::sin(x) * std::cos(x / 2) + std::sin(3 * x) / 2 - std::cos(5 * x) / 4
+        + std::log(std::fabs(x) + 1) / 4 + std::sqrt(std::fabs(x)) / 8 - std::atan(x) / 3
+        + std::pow(x, 2) / 100 - std::pow(x, 3) / 1000
+        + std::pow(e, -x * x) * (1 + std::tan(x / 10)) / 2 + std::log(1 + std::fabs(x)) / 5
+        + std::asin(std::sin(x)) / 10 + std::acos(std::cos(x)) / 10 + std::log2(pi) - 2;
 }
 
 double NativeLong(double x)
@@ -117,12 +140,71 @@ void BM_Formula(benchmark::State& state, const std::string& text, Native native)
     state.counters["chars"] = static_cast<double>(text.size());
 }
 
+// The names of a text as the tokenizer packs them, in the order they stand.
+std::vector<std::uint32_t> PackedNames(const char* text)
+{
+    std::vector<std::uint32_t> ids;
+    for (const char* p = text; *p != '\0';) {
+        if (byteclass::IsIdStart(*p)) {
+            const PackedName name = PackName(p);
+            ids.push_back(name.id);
+            p = name.end;
+        } else {
+            ++p;
+        }
+    }
+    return ids;
+}
+
+constexpr std::array<std::uint32_t, std::size(nametable::names)> MakeIds()
+{
+    std::array<std::uint32_t, std::size(nametable::names)> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = PackName(nametable::names[i].text).id;
+    return ids;
+}
+
+// What the hashed lookup is measured against: the packed names, in turn.
+nametable::Callable Scan(std::uint32_t id)
+{
+    static constexpr auto ids = MakeIds();
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == id)
+            return nametable::names[i].call;
+    return nullptr;
+}
+
+// The names of many_names, looked up by the hash and by a scan in turns.
+void BM_NameLookup(benchmark::State& state)
+{
+    const std::vector<std::uint32_t> ids = PackedNames(manyNames);
+    Clock::duration hashed{};
+    Clock::duration scanned{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (const std::uint32_t id : ids)
+            benchmark::DoNotOptimize(nametable::Find(id));
+        const auto middle = Clock::now();
+        for (const std::uint32_t id : ids)
+            benchmark::DoNotOptimize(Scan(id));
+        scanned += Clock::now() - middle;
+        hashed += middle - start;
+    }
+    const double lookups = static_cast<double>(state.iterations()) * static_cast<double>(ids.size());
+    state.counters["hashed_ns"] = Seconds(hashed) * 1e9 / lookups;
+    state.counters["scanned_ns"] = Seconds(scanned) * 1e9 / lookups;
+    state.counters["ratio"] = Seconds(hashed) / Seconds(scanned);
+}
+
+BENCHMARK(BM_NameLookup);
 BENCHMARK_CAPTURE(BM_Formula, x, std::string("x"), NativeX);
 BENCHMARK_CAPTURE(BM_Formula, sin_cos, std::string("sin x + cos(2*x)/2"), NativeSinCos);
 BENCHMARK_CAPTURE(BM_Formula, cubic, std::string("x^3 - 2*x^2 + x - 1"), NativeCubic);
+BENCHMARK_CAPTURE(BM_Formula, numbers, std::string("x^3 - 20*x^2 + 15*x - 100"), NativeNumbers);
 BENCHMARK_CAPTURE(BM_Formula, sqrt_ln_atan,
                   std::string("sqrt(abs x) * ln(abs x + 1) + atan x / pi"), NativeRoots);
 BENCHMARK_CAPTURE(BM_Formula, many_names, std::string(manyNames), NativeManyNames);
+BENCHMARK_CAPTURE(BM_Formula, every_function, std::string(everyFunction), NativeEveryFunction);
 BENCHMARK_CAPTURE(BM_Formula, long_100k, LongText(), NativeLong);
 
 }  // namespace

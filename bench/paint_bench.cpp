@@ -19,7 +19,7 @@ constexpr int fieldHeight = 23;
 const char* const longText =
     "sin x*cos(x/2) + sin(3*x)/2 - cos(5*x)/4 + ln(abs(x)+1)/4 + sqrt(abs(x))/8 - atan x/3 "
     "+ x^2/100 - x^3/1000 + e^(-x*x)*(1 + tan(x/10))/2 + log(1+abs x)/5 + asin(sin x)/10 "
-    "+ acos(cos x)/10 - 0.5 + pi/10";
+    "+ acos(cos x)/10 + log2 pi - 2";
 
 // What every paint does first: a painter on the canvas, cleared to white.
 void Fill(QImage& canvas)

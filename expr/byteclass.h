@@ -6,26 +6,34 @@
 
 namespace byteclass {
 
-// blankOrSlash: the bytes where a run of blanks or a comment may begin;
-// noBlank: all others, the NUL among them. numberPart: the bytes that can
-// carry a number on after its digits: a digit, the point, the exponent mark.
+// noBlank: every byte but the blanks and '/', where a run of blanks or a
+// comment may begin; the NUL is one. numberPart: the bytes that can carry a
+// number on after its digits.
 enum : std::uint8_t {
     digit = 1,
     idStart = 2,
     idByte = 4,
-    blankOrSlash = 8,
-    noBlank = 16,
-    numberPart = 32
+    noBlank = 8,
+    numberPart = 16
 };
+
+// The forms a number takes after its digits, which the full number reader
+// reads. They make numberPart, where the short-number path hands over to
+// that reader, so a new form must come here.
+constexpr char decimalPoint = '.';
+
+constexpr bool IsExponentMark(char c)
+{
+    return c == 'e' || c == 'E';
+}
 
 constexpr std::array<std::uint8_t, 256> MakeTable()
 {
     std::array<std::uint8_t, 256> table{};
-    for (int c = 0x00; c <= 0xff; ++c)
+    for (int c = 0x21; c <= 0xff; ++c)
         table[c] = noBlank;
-    for (int c = 0x01; c <= 0x20; ++c)
-        table[c] = blankOrSlash;
-    table['/'] = blankOrSlash;
+    table[0] = noBlank;
+    table['/'] = 0;
     for (int c = '0'; c <= '9'; ++c)
         table[c] = digit | idByte | noBlank | numberPart;
     for (int c = 'a'; c <= 'z'; ++c)
@@ -34,9 +42,9 @@ constexpr std::array<std::uint8_t, 256> MakeTable()
         table[c] = idStart | idByte | noBlank;
     table['_'] = idStart | idByte | noBlank;
     table['$'] = idStart | idByte | noBlank;
-    table['.'] |= numberPart;
-    table['e'] |= numberPart;
-    table['E'] |= numberPart;
+    for (int c = 0x00; c <= 0xff; ++c)
+        if (c == decimalPoint || IsExponentMark(static_cast<char>(c)))
+            table[c] |= numberPart;
     return table;
 }
 

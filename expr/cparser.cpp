@@ -113,7 +113,15 @@ void CParser::FailMissing(char c) const
 
 std::string CParser::TakeId()
 {
-    return std::string(TakeIdInPlace());
+    if (!AtId())
+        Fail("missing id");
+    const char* start = cursor;
+    const char* end = start + 1;
+    while (byteclass::IsIdByte(*end))
+        ++end;
+    cursor = end;
+    SkipBlanks();
+    return std::string(start, end);
 }
 
 void CParser::Fail(const char* message) const

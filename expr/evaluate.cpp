@@ -4,18 +4,13 @@
 
 namespace {
 
-// The value of the whole text at x, or false when it does not parse.
-bool Compute(const char* text, double x, double& value)
+// The value of the whole text at x; CParser::Error when it does not parse.
+inline double SumOf(const char* text, double x)
 {
     ExpressionEvaluator evaluator;
     evaluator.x = x;
     evaluator.SetText(text);
-    try {
-        value = evaluator.Sum();
-    } catch (const CParser::Error&) {
-        return false;
-    }
-    return true;
+    return evaluator.Sum();
 }
 
 }  // namespace
@@ -23,13 +18,20 @@ bool Compute(const char* text, double x, double& value)
 double Evaluate(const char* text, double x)
 {
     double r;
-    if (!Compute(text, x, r))
+    try {
+        r = SumOf(text, x);
+    } catch (const CParser::Error&) {
         return Null;
+    }
     return r >= -1e200 && r < 1e200 ? r : Null;
 }
 
 bool Parses(const char* text)
 {
-    double ignored;
-    return Compute(text, 0.0, ignored);
+    try {
+        SumOf(text, 0.0);
+    } catch (const CParser::Error&) {
+        return false;
+    }
+    return true;
 }

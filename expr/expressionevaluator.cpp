@@ -1,14 +1,28 @@
 #include "expressionevaluator.h"
 
+#include <cmath>  // std::pow
+
 #include "nametable.h"
+
+// Sum's loop holds Product, Power and the in-place part of Factor only where
+// the compiler takes them in, which GCC does not do by itself for all three.
+#if defined(__GNUC__)
+#define GRAMMAR_LEVEL __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#define GRAMMAR_LEVEL __forceinline
+#else
+#define GRAMMAR_LEVEL inline
+#endif
 
 namespace {
 
-// Each "(", unary "-" and function name nests one Factor deeper. At 1000
-// levels the deepest shapes ("sin sin ...", "((...") take under 200 KB of
-// stack in a release build and under 400 KB with AddressSanitizer's padded
-// frames: well inside the 1 MB that the smallest main-thread stacks give, and
-// far deeper than anything a person types.
+// Each "(", unary "-" and function name nests one Factor deeper. At 999
+// levels, the deepest that parses, the deepest shape is «((( ... x», a Sum in
+// every level: 144 bytes a level, 140 KB, in a release build and 496 bytes,
+// 484 KB, in the AddressSanitizer debug build. Function names («abs abs ...»)
+// take 80 and 384 bytes a level, unary minus 112 and 240. All stay well
+// inside the 1 MB that the smallest main-thread stacks give, and far deeper
+// than anything a person types.
 constexpr int maxDepth = 1000;
 
 }  // namespace
@@ -22,35 +36,85 @@ void ExpressionEvaluator::Deepen()
         Fail("nesting is too deep");
 }
 
+// Product, Power and the common Factors are inline so that Sum's loop holds
+// them: an operand that is a leaf costs no call at all, and one that is a name
+// one call, to its entry. Each loop has a single operand call site, so the
+// code is inlined once. Against the three out of line, that saves 17 to 18%
+// of the instructions of an Evaluate (callgrind: 622 against 755 for
+// «sin x + cos(2*x)/2», 938 against 1130 for «sqrt(abs x) * ln(abs x + 1) +
+// atan x / pi»), and 6% against plain `inline`, which GCC leaves out (660,
+// 994); the BM_Formula benchmarks of bench/expr_bench.cpp time it.
+
 // Sum = Product { ("+" | "-") Product }
+// Of two NaNs, which one a sum or a product keeps is up to the compiler's
+// order of the operands; this order keeps the one that the reference
+// evaluator keeps in the debug and the fuzz builds.
 double ExpressionEvaluator::Sum()
 {
     double v = Product();
-    for (;;) {
-        if (TakeChar('+'))
-            v = v + Product();
-        else if (TakeChar('-'))
-            v = v - Product();
-        else
-            return v;
+    while (const char op = TakeEither('+', '-')) {
+        const double w = Product();
+        v = op == '+' ? w + v : v - w;
     }
+    return v;
+}
+
+// Product = Power { ("*" | "/") Power }
+GRAMMAR_LEVEL double ExpressionEvaluator::Product()
+{
+    double v = Power();
+    while (const char op = TakeEither('*', '/')) {
+        const double w = Power();
+        v = op == '*' ? w * v : v / w;
+    }
+    return v;
+}
+
+// Power = Factor { "^" Factor }, left to right: 2^3^2 is 64.
+GRAMMAR_LEVEL double ExpressionEvaluator::Power()
+{
+    double v = FactorInPlace();
+    while (TakeChar('^'))
+        v = std::pow(v, Factor());
+    return v;
 }
 
 // Factor = "-" Factor | function Factor | constant | "(" Sum ")" | number
-// function: one of the eleven function names; constant: x, e or pi. A function
-// name alone («sin») has no value: its Factor then fails to find a number.
-// The alternatives begin with different bytes, so the most common, a name, is
-// tried first. A function name reads its own argument through InnerFactor,
-// so that a name, like a number, ends Factor in a tail call.
+// function and constant: a name of the table in nametable.h. A function name
+// alone («sin») has no value: its Factor then fails to find a number.
 double ExpressionEvaluator::Factor()
 {
+    return FactorInPlace();
+}
+
+// Factor's common cases, read where they stand: x, and a digit that no other
+// byte of a number follows, give what the name and the number would; then a
+// name. The alternatives begin with different bytes.
+GRAMMAR_LEVEL double ExpressionEvaluator::FactorInPlace()
+{
+    const char c = *cursor;
+    if (c == 'x' && !byteclass::IsIdByte(cursor[1])) {
+        ++cursor;
+        SkipBlanks();
+        return x;
+    }
+    if (byteclass::IsDigit(c) && !byteclass::Is(cursor[1], byteclass::numberPart)) {
+        ++cursor;
+        SkipBlanks();
+        return c - '0';
+    }
     if (AtId()) {
         const nametable::Callable call = nametable::Find(TakeShortId());
         // The misspelling is the system's own text: leave it as it stands.
         if (call == nullptr)
             Fail("Unrecongnized identifier");
-        return call(this);
+        return call(Reader(this));
     }
+    return FactorRest();
+}
+
+double ExpressionEvaluator::FactorRest()
+{
     if (TakeChar('-'))
         return -InnerFactor();
     if (TakeChar('(')) {
@@ -63,10 +127,19 @@ double ExpressionEvaluator::Factor()
     return TakeNumber();
 }
 
+// A parenthesis, the most common argument, is read right here rather than
+// by a Factor that finds it: the same two levels, one call less.
 double ExpressionEvaluator::InnerFactor()
 {
     Deepen();
-    const double v = Factor();
+    if (TakeChar('(')) {
+        Deepen();
+        const double v = Sum();
+        depth -= 2;
+        ExpectChar(')');
+        return v;
+    }
+    const double v = FactorInPlace();
     --depth;
     return v;
 }

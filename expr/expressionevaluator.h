@@ -2,51 +2,42 @@
 // reads, loosest binding first: Sum, Product, Power, Factor.
 #pragma once
 
-#include <cmath>  // std::pow
-
 #include "cparser.h"
 
 struct ExpressionEvaluator : CParser {
     double Sum();
-    double Product();
-    double Power();
-    double Factor();
-    // The Factor that a unary "-" or a function name reads: one level deeper.
-    double InnerFactor();
 
     double x = 0.0;
 
+    // All that an entry of the name table is handed: the abscissa, and its
+    // argument read one level deeper. An entry cannot reach Factor or Sum, so
+    // none can read its argument around the nesting bound.
+    class Reader {
+    public:
+        explicit Reader(ExpressionEvaluator* evaluator) : evaluator(evaluator) {}
+        double X() const { return evaluator->x; }
+        double Argument() const { return evaluator->InnerFactor(); }
+
+    private:
+        ExpressionEvaluator* evaluator;
+    };
+
 private:
+    double Product();
+    double Power();
+    double Factor();
+    // Factor in two parts: the common cases inline, the others out of line.
+    double FactorInPlace();
+    double FactorRest();
+    // The Factor that a unary "-" or a function name reads: one level deeper.
+    double InnerFactor();
     void Deepen();
 
     // Against runaway nesting: the Factors now running around the current one.
     // It changes and is checked only where a Factor nests another, so that a
-    // number or a constant, most Factors, never touches it.
+    // number or a constant, most Factors, never touches it: 4 to 5% fewer
+    // instructions per Evaluate than a count in every Factor (callgrind: 622
+    // against 648 for «sin x + cos(2*x)/2», 639 against 672 for
+    // «x^3 - 2*x^2 + x - 1»; BM_Formula in bench/expr_bench.cpp times it).
     int depth = 0;
 };
-
-// Product and Power are inline so that Sum's loop can hold them: where the
-// compiler takes them in, an operand costs one call, to Factor, instead of three.
-
-// Product = Power { ("*" | "/") Power }
-inline double ExpressionEvaluator::Product()
-{
-    double v = Power();
-    for (;;) {
-        if (TakeChar('*'))
-            v = v * Power();
-        else if (TakeChar('/'))
-            v = v / Power();
-        else
-            return v;
-    }
-}
-
-// Power = Factor { "^" Factor }, left to right: 2^3^2 is 64.
-inline double ExpressionEvaluator::Power()
-{
-    double v = Factor();
-    while (TakeChar('^'))
-        v = std::pow(v, Factor());
-    return v;
-}

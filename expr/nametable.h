@@ -1,5 +1,5 @@
-// The names of the expression language, x, e, pi and eleven functions, in a
-// table that the compiler builds and checks.
+// The names of the expression language, in a table that the compiler builds
+// and checks.
 #pragma once
 
 #include <array>
@@ -11,54 +11,83 @@
 
 namespace nametable {
 
-// A function reads its argument from the evaluator; a constant reads nothing.
-using Callable = double (*)(ExpressionEvaluator*);
+// A function reads its argument through the Reader; a constant reads nothing.
+using Reader = ExpressionEvaluator::Reader;
+using Callable = double (*)(Reader);
 
 struct Name {
     const char* text;
     Callable call;
 };
 
-using E = ExpressionEvaluator;
+// Adding a name is one line here. The hash below adapts by itself, and the
+// reference test fails until fuzz/reference.cpp, which computes every name
+// its own way, knows it too. Users read the names in README.md (The
+// expression language), packaging/funcgraph.1 and
+// packaging/org.funcgraph.Funcgraph.metainfo.xml; tests/soak/steps types
+// them, and the long text of bench/paint_bench.cpp holds every function.
 inline constexpr Name names[] = {
-    {"x", [](E* e) { return e->x; }},
-    {"e", [](E*) { return 2.718281828459045; }},
-    {"pi", [](E*) { return 3.141592653589793; }},
-    {"ln", [](E* e) { return std::log(e->InnerFactor()); }},
-    {"abs", [](E* e) { return std::fabs(e->InnerFactor()); }},
-    {"sqrt", [](E* e) { return std::sqrt(e->InnerFactor()); }},
-    {"log", [](E* e) { return std::log(e->InnerFactor()); }},
-    {"log2", [](E* e) { return std::log2(e->InnerFactor()); }},
-    {"sin", [](E* e) { return std::sin(e->InnerFactor()); }},
-    {"cos", [](E* e) { return std::cos(e->InnerFactor()); }},
-    {"tan", [](E* e) { return std::tan(e->InnerFactor()); }},
-    {"asin", [](E* e) { return std::asin(e->InnerFactor()); }},
-    {"acos", [](E* e) { return std::acos(e->InnerFactor()); }},
-    {"atan", [](E* e) { return std::atan(e->InnerFactor()); }},
+    {"x", [](Reader r) { return r.X(); }},
+    {"e", [](Reader) { return 2.718281828459045; }},
+    {"pi", [](Reader) { return 3.141592653589793; }},
+    {"ln", [](Reader r) { return std::log(r.Argument()); }},
+    {"abs", [](Reader r) { return std::fabs(r.Argument()); }},
+    {"sqrt", [](Reader r) { return std::sqrt(r.Argument()); }},
+    {"log", [](Reader r) { return std::log(r.Argument()); }},
+    {"log2", [](Reader r) { return std::log2(r.Argument()); }},
+    {"sin", [](Reader r) { return std::sin(r.Argument()); }},
+    {"cos", [](Reader r) { return std::cos(r.Argument()); }},
+    {"tan", [](Reader r) { return std::tan(r.Argument()); }},
+    {"asin", [](Reader r) { return std::asin(r.Argument()); }},
+    {"acos", [](Reader r) { return std::acos(r.Argument()); }},
+    {"atan", [](Reader r) { return std::atan(r.Argument()); }},
 };
 
-// Multiply and keep the top bits: a perfect hash of the names above, as long
-// as the check below holds.
+constexpr bool EveryNamePacks()
+{
+    for (const Name& name : names)
+        if (PackName(name.text).id == 0)
+            return false;
+    return true;
+}
+static_assert(EveryNamePacks(), "a name longer than four bytes: the lookup packs at most four");
+
 constexpr int slotBits = 5;
 
-constexpr unsigned Slot(std::uint32_t id)
+// Multiply and keep the top bits: a perfect hash of the names, for a
+// multiplier that gives each name a slot of its own.
+constexpr unsigned Slot(std::uint32_t id, std::uint32_t multiplier)
 {
-    return (id * 0x1cfb10f7u) >> (32 - slotBits);
+    return (id * multiplier) >> (32 - slotBits);
 }
 
-constexpr bool EveryNameHasASlotOfItsOwn()
+constexpr bool SeparatesTheNames(std::uint32_t multiplier)
 {
-    for (const Name& a : names) {
-        if (PackName(a.text).id == 0)
+    std::uint32_t taken = 0;
+    for (const Name& name : names) {
+        const std::uint32_t slot = 1u << Slot(PackName(name.text).id, multiplier);
+        if ((taken & slot) != 0)
             return false;
-        for (const Name& b : names)
-            if (&a != &b && Slot(PackName(a.text).id) == Slot(PackName(b.text).id))
-                return false;
+        taken |= slot;
     }
     return true;
 }
-static_assert(EveryNameHasASlotOfItsOwn(),
-              "a name longer than four bytes, or two names in one slot: change the hash");
+
+// Odd multipliers from a fixed pseudo-random sequence, first fit, so that the
+// compiler finds one anew whenever the names change; 0 when none of them fits.
+constexpr std::uint32_t FindMultiplier()
+{
+    std::uint32_t candidate = 0x9e3779b9u;
+    for (int tries = 0; tries < 4096; ++tries) {
+        if (SeparatesTheNames(candidate))
+            return candidate;
+        candidate = (candidate * 1664525u + 1013904223u) | 1u;
+    }
+    return 0;
+}
+
+inline constexpr std::uint32_t multiplier = FindMultiplier();
+static_assert(multiplier != 0, "no multiplier gives every name a slot of its own: raise slotBits");
 
 struct Entry {
     std::uint32_t id = 0;  // no name packs to 0
@@ -69,17 +98,20 @@ constexpr std::array<Entry, 1 << slotBits> MakeSlots()
 {
     std::array<Entry, 1 << slotBits> slots{};
     for (const Name& name : names)
-        slots[Slot(PackName(name.text).id)] = {PackName(name.text).id, name.call};
+        slots[Slot(PackName(name.text).id, multiplier)] = {PackName(name.text).id, name.call};
     return slots;
 }
 
 inline constexpr std::array<Entry, 1 << slotBits> slots = MakeSlots();
 
 // Exact, case-sensitive match of the whole name, as PackName packs it;
-// nullptr when absent.
+// nullptr when absent. One slot instead of a scan of the names: 2.1 ns
+// against 5.0 ns a lookup (BM_NameLookup in bench/expr_bench.cpp), 9 to 14%
+// of the instructions of an Evaluate with names (callgrind: 938 against 1085
+// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi»).
 inline Callable Find(std::uint32_t id)
 {
-    const Entry& entry = slots[Slot(id)];
+    const Entry& entry = slots[Slot(id, multiplier)];
     return entry.id == id ? entry.call : nullptr;
 }
 

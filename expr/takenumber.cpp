@@ -27,14 +27,13 @@ double PowerOfTen(std::uint32_t k)
 
 }  // namespace
 
-// v = ((v * 10) + b) - 48 for each digit byte b, in doubles. While v stays
-// below 10^14 every step of that is exact, so the first 15 digits are gathered
-// as an integer, which gives the same bits faster.
+// v = ((v * 10) + b) - 48 for each digit byte b, in doubles, past the first
+// exactDigits, which are gathered as an integer.
 inline double CParser::TakeDigits()
 {
     const char* p = cursor;
     std::int64_t exact = 0;
-    for (int count = 0; count < 15 && IsDigit(*p); ++count, ++p)
+    for (int count = 0; count < exactDigits && IsDigit(*p); ++count, ++p)
         exact = exact * 10 + (*p - '0');
     double v = static_cast<double>(exact);
     for (; IsDigit(*p); ++p) {
@@ -52,12 +51,12 @@ double CParser::TakeNumberInFull()
     if (*cursor == '-' || *cursor == '+')
         ++cursor;
     SkipBlanks();
-    if (!IsDigit(*cursor) && *cursor != '.')
+    if (!IsDigit(*cursor) && *cursor != byteclass::decimalPoint)
         Fail("missing number");
     double v = TakeDigits();
-    if (*cursor == '.')
+    if (*cursor == byteclass::decimalPoint)
         v = TakeFraction(v);
-    if (*cursor == 'e' || *cursor == 'E')
+    if (byteclass::IsExponentMark(*cursor))
         v = TakeExponent(v);
     SkipBlanks();
     const double r = (negative ? -1.0 : 1.0) * v;

@@ -1,7 +1,7 @@
 #include "differential.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>   // std::isnan
+#include <cstdio>  // std::snprintf
 #include <cstring>
 #include <limits>
 #include <string>
@@ -22,10 +22,20 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-[[noreturn]] void Differ(const char* what, double x)
+// Of two NaNs, which one a sum or a product keeps depends on the order in
+// which the compiler puts the operands, and differs between builds of the
+// same code; Evaluate makes every NaN Null. So for Sum any NaN matches any
+// NaN, and every other value must match to the bit.
+bool SameValue(double a, double b)
 {
-    std::fprintf(stderr, "differs from the reference: %s at x = %.17g\n", what, x);
-    std::abort();
+    return SameBits(a, b) || (std::isnan(a) && std::isnan(b));
+}
+
+std::string At(const std::string& what, double x)
+{
+    char abscissa[32];
+    std::snprintf(abscissa, sizeof abscissa, "%.17g", x);
+    return what + " at x = " + abscissa;
 }
 
 reference::Outcome RunSum(const char* text, double x)
@@ -48,35 +58,50 @@ reference::Outcome RunSum(const char* text, double x)
 }
 
 // parses: what Parses says of the text, which must hold at every x.
-void CompareSum(const char* text, double x, bool parses)
+std::string SumDifference(const char* text, double x, bool parses)
 {
     const reference::Outcome want = reference::RunSum(text, x);
     const reference::Outcome got = RunSum(text, x);
     if (got.failed == parses)
-        Differ(parses ? "Sum failed where Parses said yes" : "Sum parsed where Parses said no", x);
+        return At(parses ? "Sum failed where Parses said yes" : "Sum parsed where Parses said no", x);
     if (got.failed != want.failed)
-        Differ(want.failed ? "Sum did not fail" : "Sum failed", x);
-    if (!want.failed && !SameBits(got.value, want.value))
-        Differ("the bits of Sum", x);
+        return At(want.failed ? "Sum did not fail" : "Sum failed", x);
+    if (!want.failed && !SameValue(got.value, want.value))
+        return At("the bits of Sum", x);
     if (got.error != want.error)
-        Differ(("the error text " + got.error + " for " + want.error).c_str(), x);
+        return At("the error text " + got.error + " for " + want.error, x);
     if (got.cursor != want.cursor || got.lineStart != want.lineStart)
-        Differ("cursor or lineStart", x);
+        return At("cursor or lineStart", x);
     if (got.line != want.line || got.sourceName != want.sourceName)
-        Differ("line or sourceName", x);
+        return At("line or sourceName", x);
+    return "";
+}
+
+// parses: what Parses says of the text, which must hold at every x.
+std::string DifferenceAt(const char* text, double x, bool parses)
+{
+    const double value = Evaluate(text, x);
+    if (value != Null && !(value >= -1e200 && value < 1e200))
+        return At("Evaluate neither Null nor in [-1e200, 1e200)", x);
+    if (!SameBits(value, reference::Evaluate(text, x)))
+        return At("the bits of Evaluate", x);
+    return SumDifference(text, x, parses);
 }
 
 }  // namespace
 
-void CompareWithReference(const char* text)
+std::string DifferenceFromReference(const char* text)
 {
     const bool parses = Parses(text);
     for (const double x : abscissas) {
-        const double value = Evaluate(text, x);
-        if (value != Null && !(value >= -1e200 && value < 1e200))
-            Differ("Evaluate neither Null nor in [-1e200, 1e200)", x);
-        if (!SameBits(value, reference::Evaluate(text, x)))
-            Differ("the bits of Evaluate", x);
-        CompareSum(text, x, parses);
+        const std::string difference = DifferenceAt(text, x, parses);
+        if (!difference.empty())
+            return difference;
     }
+    return "";
+}
+
+std::string DifferenceFromReference(const char* text, double x)
+{
+    return DifferenceAt(text, x, Parses(text));
 }

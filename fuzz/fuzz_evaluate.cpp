@@ -4,6 +4,8 @@
 // asks Parses once instead of at every column.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "differential.h"
@@ -12,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // A NUL inside the input simply ends the text early.
     const std::string text(reinterpret_cast<const char*>(data), size);
-    CompareWithReference(text.c_str());
+    const std::string difference = DifferenceFromReference(text.c_str());
+    if (!difference.empty()) {
+        std::fprintf(stderr, "differs from the reference: %s\n", difference.c_str());
+        std::abort();
+    }
     return 0;
 }

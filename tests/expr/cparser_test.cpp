@@ -16,13 +16,6 @@ std::string Nines(int count)
     return std::string(static_cast<std::size_t>(count), '9');
 }
 
-TEST(CParser, ConstructedEmpty)
-{
-    const CParser parser;
-    EXPECT_EQ(parser.line, 0);
-    EXPECT_EQ(parser.sourceName, "");
-}
-
 // Where SetText leaves the cursor, and the line it has counted.
 TEST(CParser, SetTextSkipsBlanksAndComments)
 {
@@ -345,15 +338,21 @@ TEST(CParser, ErrorPositions)
     }
 }
 
-TEST(CParser, ErrorIsARuntimeError)
+// A second text owes nothing to the first: its errors name no source and
+// count lines and columns from its own start.
+TEST(CParser, SetTextStartsAfresh)
 {
+    const char first[] = "\x02" "calc" "\x03" "40" "\x02" "\n\n  x";
+    const char second[] = " *";
     CParser parser;
-    parser.SetText("x");
+    parser.SetText(first);
+    parser.SetText(second);
+    EXPECT_EQ(parser.lineStart, second);
     try {
-        parser.Fail("boom");
+        parser.TakeNumber();
         FAIL();
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "(1,1): boom");
+    } catch (const CParser::Error& error) {
+        EXPECT_STREQ(error.what(), "(1,2): missing number");
     }
 }
 

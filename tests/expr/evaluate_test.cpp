@@ -8,6 +8,8 @@
 #include "errorof.h"
 #include "expr/evaluate.h"
 #include "expr/expressionevaluator.h"
+#include "expr/nametable.h"
+#include "repeat.h"
 
 namespace {
 
@@ -224,15 +226,6 @@ TEST(Evaluate, ErrorTexts)
     EXPECT_EQ(SumError(std::string(1000, '-') + "x"), "(1,1001): nesting is too deep");
 }
 
-std::string Repeat(const std::string& piece, int count)
-{
-    std::string text;
-    text.reserve(piece.size() * static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        text += piece;
-    return text;
-}
-
 // Nesting is bounded; past the bound the answer is Null, never a crash.
 TEST(Evaluate, DeepNesting)
 {
@@ -256,6 +249,37 @@ TEST(Evaluate, NestingBound)
     EXPECT_EQ(Evaluate((Repeat("(", 1000) + "x" + Repeat(")", 1000)).c_str(), 3), Null);
     EXPECT_EQ(Evaluate((Repeat("-", 1000) + "x").c_str(), 3), Null);
     EXPECT_EQ(Evaluate((Repeat("sin ", 1000) + "0").c_str(), 3), Null);
+}
+
+// Every function name is a level, read alone or with its parenthesis, which
+// is a level of its own.
+TEST(Evaluate, NestingBoundOfEveryFunction)
+{
+    for (const nametable::Name& entry : nametable::names) {
+        const std::string name = entry.text;
+        if (Parses(name.c_str()))
+            continue;  // a constant: it reads no argument
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Parses((Repeat(name + " ", 999) + "x").c_str()));
+        EXPECT_FALSE(Parses((Repeat(name + " ", 1000) + "x").c_str()));
+        EXPECT_TRUE(Parses((Repeat(name + "(", 499) + "x" + Repeat(")", 499)).c_str()));
+        EXPECT_FALSE(Parses((Repeat(name + "(", 500) + "x" + Repeat(")", 500)).c_str()));
+    }
+}
+
+// A Factor gives back its levels when it ends: a thousand of them side by
+// side are as far from the bound as one.
+TEST(Evaluate, LevelsComeBackWhenAFactorEnds)
+{
+    const Case cases[] = {
+        {Repeat("sin x+", 1000) + "0", 0, 0},
+        {Repeat("(x)+", 1000) + "0", 1, 1000},
+        {Repeat("-x+", 1000) + "0", 1, -1000},
+        {Repeat("abs(x)+", 1000) + "0", -1, 1000},
+        {Repeat("x^-x*", 1000) + "1", 1, 1},
+        {Repeat("abs -(x)+", 1000) + "0", 2, 2000},
+    };
+    ExpectAll(cases);
 }
 
 TEST(Evaluate, NestingThatPeopleWrite)

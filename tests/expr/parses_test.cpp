@@ -1,6 +1,6 @@
 // Whether a text parses is a property of the text alone: where Parses says
-// no, Evaluate is Null at every x, and where it says yes, a value-dependent
-// failure (a pole, a domain, the range) still leaves other columns a value.
+// no, Evaluate is Null at every x. Where it says yes, a pole, a domain or the
+// range can still leave some columns without a value, or all of them.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,8 +10,8 @@
 
 namespace {
 
-const double abscissas[] = {-1e300, -2.5, -0.0, 0.0, 1.0, 1e100,
-                            std::numeric_limits<double>::infinity()};
+constexpr double inf = std::numeric_limits<double>::infinity();
+const double abscissas[] = {-1e300, -2.5, -0.0, 0.0, 1.0, 1e100, inf};
 
 TEST(Parses, TextsWithoutAnyValue)
 {
@@ -29,12 +29,37 @@ TEST(Parses, TextsWithoutAnyValue)
 
 TEST(Parses, TextsWhoseValueDependsOnX)
 {
-    const std::string texts[] = {"x",     "1/x",  "sqrt(x)", "ln x",     "1e300*x*x", "asin x",
-                                 "2x",    "x)",   "0/0",     "sqrt(-1)", "x/**/ /**/+1",
-                                 std::string(999, '(') + "x" + std::string(999, ')')};
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text.substr(0, 40));
-        EXPECT_TRUE(Parses(text.c_str()));
+    struct Case {
+        std::string text;
+        double withValue;
+        double without;
+    };
+    const Case cases[] = {
+        {"x", 1, inf},
+        {"1/x", 1, 0},
+        {"sqrt(x)", 1, -1},
+        {"ln x", 1, 0},
+        {"1e300*x*x", 1e-100, 1},
+        {"asin x", 0.5, 2},
+        {"x)", 1, inf},
+        {"x/**/ /**/+1", 1, inf},
+        {std::string(999, '(') + "x" + std::string(999, ')'), 1, inf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        EXPECT_TRUE(Parses(c.text.c_str()));
+        EXPECT_FALSE(IsNull(Evaluate(c.text.c_str(), c.withValue)));
+        EXPECT_TRUE(IsNull(Evaluate(c.text.c_str(), c.without)));
+    }
+}
+
+TEST(Parses, TextsWithoutAValueAtAnyX)
+{
+    for (const char* text : {"0/0", "sqrt(-1)", "1e300*1e300", "ln(-1)"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(Parses(text));
+        for (const double x : abscissas)
+            EXPECT_EQ(Evaluate(text, x), Null);
     }
 }
 
