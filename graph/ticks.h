@@ -5,5 +5,13 @@
 
 class QPainter;
 
-// Draws nothing unless a unit is wider than 20 pixels.
+// A tick reaches this far to either side of its axis.
+inline constexpr double tickReach = 5;
+inline constexpr double tickLength = 2 * tickReach;
+// From the axis to a label's cell, before truncation to whole pixels.
+inline constexpr double labelGap = 6;
+// Ticks come at scales above this; below, their labels would crowd.
+inline constexpr double crowdedScale = 20;
+
+// Draws nothing unless a unit is wider than crowdedScale pixels.
 void DrawTicks(QPainter& painter, const PlotFrame& frame);
