@@ -2,7 +2,9 @@
 // one benchmark, after both ways are checked to give the same pixels (else
 // the benchmark reports an error):
 // - BM_Labels: labels filled from LabelGlyphs' prepared outlines, against a
-//   plain addText each, with a whole paint of «x» timed in the same turns;
+//   plain addText each, with a whole paint of «x» and the floor of the labels,
+//   their outlines made before the turn and only filled, timed in the same
+//   turns;
 // - BM_TickVisits: DrawTicks, which visits only the ticks that can reach the
 //   dirty region, against visiting every tick and asking the font for the
 //   label height at each, for a caret's blink and for a whole paint;
@@ -137,14 +139,25 @@ void BM_Labels(benchmark::State& state)
     const PlotFrame frame = WholeFrame(size);
     const std::vector<Place> places = Places(frame);
     QImage canvas(size, QImage::Format_RGB32);
-    Clock::duration paint{};
     const auto glyphs = [&](QPainter& painter) { GlyphLabels(painter, places); };
     const auto plain = [&](QPainter& painter) { PlainLabels(painter, places); };
-    const auto paintWhole = [&] { paint += TimedPaint(canvas); };
+    std::vector<QPainterPath> outlines;
+    LabelGlyphs prepared;
+    for (const Place& p : places)
+        outlines.push_back(prepared.Outline(p.label, p.left, p.top));
+    Clock::duration paint{}, floor{};
+    const auto paintWhole = [&] {
+        paint += TimedPaint(canvas);
+        floor += Timed(canvas, frame, [&](QPainter& painter) {
+            for (const QPainterPath& outline : outlines)
+                painter.fillPath(outline, QColor(axisColour));
+        });
+    };
     if (!SideBySide(state, size, frame, glyphs, plain, paintWhole, "glyphs_ms", "addText_ms"))
         return;
     state.counters["labels"] = double(places.size());
     state.counters["paint_ms"] = 1e3 * Seconds(paint) / double(state.iterations());
+    state.counters["labels_floor_ms"] = 1e3 * Seconds(floor) / double(state.iterations());
 }
 
 // Every tick and label visited, each label's height asked of the font.
