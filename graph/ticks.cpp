@@ -71,10 +71,9 @@ Span OnVerticalAxis(const PlotFrame& frame, LabelGlyphs& glyphs, const QRectF& b
     const double left = std::min(frame.cx - tickReach - tickOverhang, labelLeft - labelOverhang);
     if (box.right() < left - slack)
         return {};
-    // Asked before the widths, as the height is the cheaper of the two.
     const double reach = glyphs.Height() * 0.5 + labelOverhang + slack;
     const Span ticks = Between(frame.cy - box.bottom() - reach, frame.cy - box.top() + reach,
-                          frame.s, bound);
+                               frame.s, bound);
     if (ticks.Empty())
         return ticks;
     const double right = std::max(frame.cx + tickReach + tickOverhang,
@@ -123,7 +122,7 @@ void DrawTicks(QPainter& painter, const PlotFrame& frame)
         return;
     // The bound comes from the plot width alone and serves both axes.
     const double bound = 2 * frame.w / frame.s;
-    const int largest = int(std::ceil(bound)) - 1;
+    const int largest = int(std::ceil(bound)) - 1;  // the last k below the bound
     LabelGlyphs glyphs;
     const QRectF box = frame.dirty.boundingRect();
     const Span horizontal = OnHorizontalAxis(frame, glyphs, box, largest);

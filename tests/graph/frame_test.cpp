@@ -227,7 +227,8 @@ void FrameTest::linesAsInWholePaint()
     for (int y = 0; y < whole.height(); ++y)
         QVERIFY2(paintAlone(QRect(0, y, width, 1)), qPrintable(QString("row %1").arg(y)));
     for (int x = 0; x < width; ++x)
-        QVERIFY2(paintAlone(QRect(x, 0, 1, whole.height())), qPrintable(QString("column %1").arg(x)));
+        QVERIFY2(paintAlone(QRect(x, 0, 1, whole.height())),
+                 qPrintable(QString("column %1").arg(x)));
 }
 
 QTEST_MAIN(FrameTest)
