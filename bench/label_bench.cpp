@@ -173,7 +173,7 @@ void EveryTick(QPainter& painter, const PlotFrame& frame)
             const double width = glyphs.Width(j);
             const double x = frame.cx + j * frame.s;
             const QRectF down = VerticalStroke(x, frame.cy - tickReach, tickLength);
-            if (frame.Shows(down, 1))
+            if (frame.Shows(down, tickOverhang))
                 painter.fillRect(down, QColor(axisColour));
             const double left = std::trunc(x - width * 0.5);
             const double top = std::trunc(frame.cy + labelGap);
@@ -181,7 +181,7 @@ void EveryTick(QPainter& painter, const PlotFrame& frame)
                 painter.fillPath(glyphs.Outline(j, left, top), QColor(axisColour));
             const double y = frame.cy - j * frame.s;
             const QRectF across = HorizontalStroke(frame.cx - tickReach, y, tickLength);
-            if (frame.Shows(across, 1))
+            if (frame.Shows(across, tickOverhang))
                 painter.fillRect(across, QColor(axisColour));
             const double right = std::trunc(frame.cx + labelGap);
             const double upper = std::trunc(y - height() * 0.5);

@@ -16,8 +16,6 @@
 
 namespace {
 
-// Antialiasing may touch the pixels next to a tick.
-constexpr double tickOverhang = 1;
 // What truncating a label's place and rounding a box out to whole pixels may
 // add to the reach of a tick or label.
 constexpr double slack = 2;
