@@ -10,10 +10,9 @@
 
 #include "clock.h"
 #include "graph/paint.h"
+#include "tests/graph/fieldheight.h"
 
 namespace {
-
-constexpr int fieldHeight = 23;
 
 // 200 characters, with every function of the language.
 const char* const longText =

@@ -6,13 +6,18 @@
 // would cost more than twice the white fill of the whole 1920x1080 canvas.
 #include "graph/labelglyphs.h"
 
+#include <algorithm>  // std::max
 #include <cmath>  // std::round
 #include <string>
 
+#include <QFontMetricsF>
+
 namespace {
 
-// The characters of the labels, in the order of LabelGlyphs::glyphs.
-const char labelCharacters[] = "0123456789-";
+constexpr std::size_t glyphCount = LabelGlyphs::characters.size();
+static_assert(LabelGlyphs::characters.substr(0, 10) == "0123456789",
+              "a digit's glyph is found at the digit's value");
+constexpr std::size_t minusGlyph = LabelGlyphs::characters.find('-');
 
 // Qt makes each point of a glyph outline in one rounding from the glyph's
 // place, a multiple of 1/64 pixel, and the point's place in the glyph, a
@@ -53,7 +58,7 @@ void AddPlaced(QPainterPath& path, const std::vector<QPainterPath::Element>& out
 // The contours come in the order of the line's glyphs, and the letter spacing
 // of two overhangs keeps the glyphs apart, so where a contour starts tells
 // whose it is.
-int Owner(const std::array<double, 11>& origins, int previous, double x)
+int Owner(const std::array<double, glyphCount>& origins, int previous, double x)
 {
     int owner = previous;
     while (owner + 1 < int(origins.size()) && x >= origins[owner + 1] - labelOverhang)
@@ -65,30 +70,36 @@ int Owner(const std::array<double, 11>& origins, int previous, double x)
 
 QFont LabelFont()
 {
-    // Faces with Times New Roman's metrics, the first found taken: each lays
-    // the labels out the same, where another serif face may be a fifth wider.
-    QFont font(QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
-                           QStringLiteral("Times New Roman"), QStringLiteral("Nimbus Roman"),
-                           QStringLiteral("Times")});
+    QStringList families;
+    for (const char* face : labelFaces)
+        families.append(QLatin1String(face));
+    QFont font(families);
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(15);
+    font.setPixelSize(labelPixelSize);
     // Each character starts one advance width after the one before it.
     font.setKerning(false);
     return font;
 }
 
-LabelGlyphs::LabelGlyphs() : metrics(LabelFont())
+// Each call of QFontMetricsF looks the font's engine up under a lock, so
+// every metric is read once.
+void LabelGlyphs::Measure()
 {
-    for (int i = 0; i < int(glyphs.size()); ++i)
-        glyphs[i].advance = metrics.horizontalAdvance(QLatin1Char(labelCharacters[i]));
+    const QFontMetricsF metrics(LabelFont());
+    ascent = metrics.ascent();
+    height = ascent + metrics.descent();
+    for (std::size_t i = 0; i < glyphCount; ++i)
+        glyphs[i].advance = metrics.horizontalAdvance(QLatin1Char(characters[i]));
+    measured = true;
 }
 
 // Every call of Qt's outline maker sets the font up afresh, at ten times the
-// cost of a glyph, so all eleven outlines come from one line of text.
+// cost of a glyph, so the outlines of all the characters come from one line
+// of text.
 void LabelGlyphs::MakeOutlines()
 {
     constexpr double spacing = 2 * labelOverhang;
-    std::array<double, 11> origins;
+    std::array<double, glyphCount> origins;
     double x = 0;
     for (int i = 0; i < int(glyphs.size()); ++i) {
         origins[i] = x;
@@ -97,7 +108,7 @@ void LabelGlyphs::MakeOutlines()
     QFont spaced = LabelFont();
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     QPainterPath line;
-    line.addText(0, 0, spaced, QLatin1String(labelCharacters));
+    line.addText(0, 0, spaced, QLatin1String(characters.data(), int(characters.size())));
     int owner = 0;
     for (int e = 0; e < line.elementCount(); ++e) {
         const QPainterPath::Element element = line.elementAt(e);
@@ -108,21 +119,37 @@ void LabelGlyphs::MakeOutlines()
     outlined = true;
 }
 
-double LabelGlyphs::Width(int label) const
+double LabelGlyphs::Width(int label)
 {
+    if (!measured)
+        Measure();
     double width = 0;
     for (const char c : std::to_string(label))
         width += Of(c).advance;
     return width;
 }
 
-double LabelGlyphs::Height() const
+double LabelGlyphs::Height()
 {
-    return metrics.ascent() + metrics.descent();
+    if (!measured)
+        Measure();
+    return height;
+}
+
+double LabelGlyphs::WidthBound(int largest)
+{
+    if (!measured)
+        Measure();
+    double widestDigit = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widestDigit = std::max(widestDigit, Of(digit).advance);
+    return Of('-').advance + double(std::to_string(largest).size()) * widestDigit;
 }
 
 QPainterPath LabelGlyphs::Outline(int label, double left, double top)
 {
+    if (!measured)
+        Measure();
     if (!outlined)
         MakeOutlines();
     const std::string text = std::to_string(label);
@@ -132,7 +159,7 @@ QPainterPath LabelGlyphs::Outline(int label, double left, double top)
     QPainterPath outline;
     outline.setFillRule(Qt::WindingFill);
     outline.reserve(elements);
-    QPointF origin(left, top + metrics.ascent());
+    QPointF origin(left, top + ascent);
     for (const char c : text) {
         AddPlaced(outline, Of(c).outline, origin);
         origin.rx() += Of(c).advance;
@@ -142,5 +169,5 @@ QPainterPath LabelGlyphs::Outline(int label, double left, double top)
 
 const LabelGlyphs::Glyph& LabelGlyphs::Of(char c) const
 {
-    return glyphs[c == '-' ? 10 : c - '0'];
+    return glyphs[c == '-' ? minusGlyph : std::size_t(c - '0')];
 }

@@ -2,31 +2,42 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPainterPath>
 
-// The serif face at 15 pixels; Liberation Serif has the metrics the labels
-// were laid out for.
+// The faces with Times New Roman's metrics, the first installed taken: each
+// lays the labels out the same, where another serif face may be a fifth wider.
+// Liberation Serif has the metrics the labels were laid out for.
+inline constexpr const char* labelFaces[] = {"Liberation Serif", "Tinos", "Times New Roman",
+                                             "Nimbus Roman", "Times"};
+
+inline constexpr int labelPixelSize = 15;
+
+// The serif face at labelPixelSize pixels.
 QFont LabelFont();
 
 // Glyphs may overhang their cell, but never by a whole em.
-inline constexpr double labelOverhang = 15;
+inline constexpr double labelOverhang = labelPixelSize;
 
-// A paint issues dozens of labels made of eleven characters, and making a
+// A paint issues dozens of labels made of a few characters, and making a
 // glyph's outline costs more than filling it, so each outline is made once,
-// when the first label is drawn, and copied into every label. Lives for one
-// paint.
+// when the first label is drawn, and copied into every label. The font is
+// measured only when a label's place is first asked for: a paint that shows
+// no label never sets the font up. Lives for one paint.
 class LabelGlyphs {
 public:
-    LabelGlyphs();
+    // The ten digits in order, then the minus sign.
+    static constexpr std::string_view characters = "0123456789-";
 
     // The sum of the advance widths of the label's characters.
-    double Width(int label) const;
+    double Width(int label);
     // The font's ascent plus its descent.
-    double Height() const;
+    double Height();
+    // No label from -largest to largest is wider.
+    double WidthBound(int largest);
     // The outline of the label with its first character cell's top-left
     // corner at (left, top).
     QPainterPath Outline(int label, double left, double top);
@@ -39,9 +50,12 @@ private:
     };
 
     const Glyph& Of(char c) const;
+    void Measure();
     void MakeOutlines();
 
-    QFontMetricsF metrics;
-    std::array<Glyph, 11> glyphs;  // '0' to '9', then '-'
+    std::array<Glyph, characters.size()> glyphs;
+    double ascent = 0;
+    double height = 0;
+    bool measured = false;
     bool outlined = false;
 };

@@ -1,6 +1,14 @@
+// Only the ticks whose ink can reach the dirty region are visited, and the
+// label font is set up only when one is. What that buys, measured side by
+// side in one run (bench BM_TickVisits, Release, same pixels checked first):
+// for a caret's blink at 1920x1080, which shows no tick, the ticks take
+// 0.004 ms against 0.025 ms with every tick visited, in a paint of 0.007 ms;
+// the ticks of a whole paint take 0.21 against 0.23 ms.
 #include "graph/ticks.h"
 
-#include <cmath>  // std::trunc
+#include <algorithm>  // std::max, std::min
+#include <cmath>  // std::ceil, std::floor, std::trunc
+#include <limits>
 
 #include <QPainter>
 
@@ -8,8 +16,68 @@
 
 namespace {
 
-// Antialiasing may touch the pixels next to a tick.
-constexpr double tickOverhang = 1;
+// What truncating a label's place and rounding a box out to whole pixels may
+// add to the reach of a tick or label.
+constexpr double slack = 2;
+
+// The ticks of j from first to last on one axis.
+struct Span {
+    int first = 1;
+    int last = 0;
+
+    bool Empty() const { return first > last; }
+    bool Holds(int j) const { return first <= j && j <= last; }
+    // The least and the greatest k of the ticks -k and k that it holds; an
+    // empty span holds none.
+    int LeastK() const
+    {
+        return Empty() ? std::numeric_limits<int>::max() : first > 0 ? first : last < 0 ? -last : 1;
+    }
+    int GreatestK() const { return Empty() ? 0 : std::max(-first, last); }
+};
+
+// The ticks, from -bound to bound, that lie from low to high along an axis,
+// in pixels from the centre: the tick of j is j * s from it.
+Span Between(double low, double high, double s, int bound)
+{
+    const double first = std::max(std::floor(low / s), double(-bound));
+    const double last = std::min(std::ceil(high / s), double(bound));
+    return first > last ? Span{} : Span{int(first), int(last)};
+}
+
+// The ticks whose tick or label on the horizontal axis can reach box, which
+// holds the dirty region.
+Span OnHorizontalAxis(const PlotFrame& frame, LabelGlyphs& glyphs, const QRectF& box, int bound)
+{
+    const double labelTop = std::trunc(frame.cy + labelGap);
+    const double top = std::min(frame.cy - tickReach - tickOverhang, labelTop - labelOverhang);
+    if (box.bottom() < top - slack)
+        return {};
+    const double bottom = std::max(frame.cy + tickReach + tickOverhang,
+                                   labelTop + glyphs.Height() + labelOverhang);
+    if (box.top() > bottom + slack)
+        return {};
+    const double reach = glyphs.WidthBound(bound) * 0.5 + labelOverhang + slack;
+    return Between(box.left() - frame.cx - reach, box.right() - frame.cx + reach, frame.s,
+                   bound);
+}
+
+// The same for the vertical axis, where the ticks of j lie at cy - j * s.
+Span OnVerticalAxis(const PlotFrame& frame, LabelGlyphs& glyphs, const QRectF& box, int bound)
+{
+    const double labelLeft = std::trunc(frame.cx + labelGap);
+    const double left = std::min(frame.cx - tickReach - tickOverhang, labelLeft - labelOverhang);
+    if (box.right() < left - slack)
+        return {};
+    const double reach = glyphs.Height() * 0.5 + labelOverhang + slack;
+    const Span ticks = Between(frame.cy - box.bottom() - reach, frame.cy - box.top() + reach,
+                               frame.s, bound);
+    if (ticks.Empty())
+        return ticks;
+    const double right = std::max(frame.cx + tickReach + tickOverhang,
+                                  labelLeft + glyphs.WidthBound(bound) + labelOverhang);
+    return box.left() > right + slack ? Span{} : ticks;
+}
 
 void FillTick(QPainter& painter, const PlotFrame& frame, const QRectF& tick)
 {
@@ -25,19 +93,22 @@ void FillLabel(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, i
     painter.fillPath(glyphs.Outline(label, left, top), QColor(axisColour));
 }
 
-// The tick of j on both axes: below the horizontal axis its label hangs
-// centred on the tick, right of the vertical one it stands centred beside it.
-void DrawTick(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, int j)
+// Below the horizontal axis the label of j hangs centred on its tick.
+void DrawOnHorizontalAxis(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, int j)
 {
     const double width = glyphs.Width(j);
-    const double d = j * frame.s;
-    const double x = frame.cx + d;
-    FillTick(painter, frame, VerticalStroke(x, frame.cy - 5, 10));
+    const double x = frame.cx + j * frame.s;
+    FillTick(painter, frame, VerticalStroke(x, frame.cy - tickReach, tickLength));
     FillLabel(painter, frame, glyphs, j, width, std::trunc(x - width * 0.5),
-              std::trunc(frame.cy + 6));
-    const double y = frame.cy - d;
-    FillTick(painter, frame, HorizontalStroke(frame.cx - 5, y, 10));
-    FillLabel(painter, frame, glyphs, j, width, std::trunc(frame.cx + 6),
+              std::trunc(frame.cy + labelGap));
+}
+
+// Right of the vertical axis the label of j stands centred beside its tick.
+void DrawOnVerticalAxis(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, int j)
+{
+    const double y = frame.cy - j * frame.s;
+    FillTick(painter, frame, HorizontalStroke(frame.cx - tickReach, y, tickLength));
+    FillLabel(painter, frame, glyphs, j, glyphs.Width(j), std::trunc(frame.cx + labelGap),
               std::trunc(y - glyphs.Height() * 0.5));
 }
 
@@ -45,13 +116,23 @@ void DrawTick(QPainter& painter, const PlotFrame& frame, LabelGlyphs& glyphs, in
 
 void DrawTicks(QPainter& painter, const PlotFrame& frame)
 {
-    if (frame.s <= 20)
+    if (frame.s <= crowdedScale)
         return;
-    LabelGlyphs glyphs;
     // The bound comes from the plot width alone and serves both axes.
     const double bound = 2 * frame.w / frame.s;
-    for (int k = 1; bound > k; ++k) {
-        DrawTick(painter, frame, glyphs, -k);
-        DrawTick(painter, frame, glyphs, k);
-    }
+    const int largest = int(std::ceil(bound)) - 1;  // the last k below the bound
+    LabelGlyphs glyphs;
+    const QRectF box = frame.dirty.boundingRect();
+    const Span horizontal = OnHorizontalAxis(frame, glyphs, box, largest);
+    const Span vertical = OnVerticalAxis(frame, glyphs, box, largest);
+    // In the order of a plain paint, where antialiased edges of neighbours
+    // may meet.
+    const int last = std::max(horizontal.GreatestK(), vertical.GreatestK());
+    for (int k = std::min(horizontal.LeastK(), vertical.LeastK()); k <= last; ++k)
+        for (const int j : {-k, k}) {
+            if (horizontal.Holds(j))
+                DrawOnHorizontalAxis(painter, frame, glyphs, j);
+            if (vertical.Holds(j))
+                DrawOnVerticalAxis(painter, frame, glyphs, j);
+        }
 }

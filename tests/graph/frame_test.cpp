@@ -2,9 +2,11 @@
 #include <cmath>  // std::abs, std::trunc
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QTest>
 
 #include "graph/labelglyphs.h"
+#include "graph/paint.h"
 #include "render.h"
 
 class FrameTest : public QObject {
@@ -22,6 +24,8 @@ private slots:
     void labelOfOne();
     void sameAsPlainDrawing_data();
     void sameAsPlainDrawing();
+    void linesAsInWholePaint_data();
+    void linesAsInWholePaint();
 };
 
 void FrameTest::axes_data()
@@ -191,6 +195,40 @@ void FrameTest::sameAsPlainDrawing()
     const KeepOnFailure keep(image);
     const KeepOnFailure keepReference(reference, "_plain");
     QCOMPARE(LargestDifference(image, reference), 0);
+}
+
+void FrameTest::linesAsInWholePaint_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("plotHeight");
+    QTest::newRow("1000x500") << 1000 << 500;
+    QTest::newRow("scale 21, labels of three digits") << 4400 << 190;
+    QTest::newRow("narrow and tall") << 100 << 900;
+    QTest::newRow("1314x321") << 1314 << 321;
+}
+
+// A paint of a single row or column meets the ticks and labels at their very
+// edges, where telling which of them can reach it is closest: every row and
+// every column of the canvas, painted alone, is as the whole paint has it.
+void FrameTest::linesAsInWholePaint()
+{
+    QFETCH(int, width);
+    QFETCH(int, plotHeight);
+    const QImage whole = RenderPlot(width, plotHeight, "");
+    const KeepOnFailure keep(whole);
+    QImage part(whole.size(), whole.format());
+    part.fill(Qt::red);
+    QPainter painter(&part);
+    const auto paintAlone = [&](const QRect& line) {
+        painter.setClipRect(line);
+        Paint(painter, part.size(), fieldHeight, "", QRegion(line));
+        return part.copy(line) == whole.copy(line);
+    };
+    for (int y = 0; y < whole.height(); ++y)
+        QVERIFY2(paintAlone(QRect(0, y, width, 1)), qPrintable(QString("row %1").arg(y)));
+    for (int x = 0; x < width; ++x)
+        QVERIFY2(paintAlone(QRect(x, 0, 1, whole.height())),
+                 qPrintable(QString("column %1").arg(x)));
 }
 
 QTEST_MAIN(FrameTest)

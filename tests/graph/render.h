@@ -4,11 +4,8 @@
 #include <QImage>
 #include <QRegion>
 
+#include "tests/graph/fieldheight.h"
 #include "tests/keeponfailure.h"
-
-// The field's content height in these pictures: any height serves, as long
-// as the plot area starts below row 0.
-inline constexpr int fieldHeight = 23;
 
 // Paint's picture of text, for a canvas W wide whose plot area is n high.
 QImage RenderPlot(int width, int plotHeight, const char* text);
