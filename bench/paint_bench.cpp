@@ -95,6 +95,31 @@ void BM_CaretBlink(benchmark::State& state, const char* text)
     state.counters["blink/whole"] = halves.timed / halves.beside;
 }
 
+// A paint on a 3840x2160 device canvas at device pixel ratio r, laid out in
+// logical pixels as a scaled screen's backing store is, beside a paint of
+// the same device canvas at ratio 1, in turns.
+void BM_Ratio(benchmark::State& state, const char* text)
+{
+    const double ratio = state.range(0) / 100.0;
+    QImage one(3840, 2160, QImage::Format_RGB32);
+    QImage scaled(3840, 2160, QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(ratio);
+    const QSize logical = (QSizeF(scaled.size()) / ratio).toSize();
+    const auto paintScaled = [&] {
+        QPainter painter(&scaled);
+        Paint(painter, logical, fieldHeight, text);
+    };
+    const Halves halves = InTurns(state, paintScaled, [&] { PaintWhole(one, text); });
+    state.counters["r/1"] = halves.timed / halves.beside;
+    state.counters["ratio1_ms"] = 1e3 * halves.beside / state.iterations();
+}
+
+void Ratios(benchmark::internal::Benchmark* b)
+{
+    b->Arg(125)->Arg(150)->Arg(200)->Arg(300);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->Args({1000, 520})->Args({1920, 1080})->Args({3840, 2160});
@@ -113,3 +138,11 @@ BENCHMARK_CAPTURE(BM_Paint, unknown_name, "sinx + 1")->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Paint, too_deep_parentheses, tooDeepParentheses.c_str())->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Paint, too_deep_sines, tooDeepSines.c_str())->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_CaretBlink, x, "x")->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_Ratio, tan_x_squared, "tan(x*x)")->Apply(Ratios);
+BENCHMARK_CAPTURE(BM_Ratio, tan, "tan x")->Apply(Ratios);
+BENCHMARK_CAPTURE(BM_Ratio, reciprocal, "1/x")->Apply(Ratios);
+BENCHMARK_CAPTURE(BM_Ratio, sin_cos, "sin x + cos(2*x)/2")->Apply(Ratios);
+BENCHMARK_CAPTURE(BM_Ratio, parabola, "x^2/10")->Apply(Ratios);
+BENCHMARK_CAPTURE(BM_Ratio, x, "x")->Apply(Ratios);
+BENCHMARK_CAPTURE(BM_Ratio, empty, "")->Apply(Ratios);

@@ -1,12 +1,14 @@
 #include "graph/curve.h"
 
+#include <vector>
+
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QRegion>
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
+#include "graph/strokeoutline.h"
 
 namespace {
 
@@ -15,56 +17,57 @@ namespace {
 // with their caps and joins, off the canvas.
 constexpr double clipMargin = 16;
 
-// The polyline through the vertices, with each segment cut to a box. Each
-// unbroken run of segments is gathered and added to the path at once, which
-// costs a fraction of a lineTo per vertex.
+// The polyline through the vertices, with each segment cut to a box, kept as
+// its unbroken runs, all in one array of points. Each run is drawn with one
+// call.
 class ClippedPolyline {
 public:
-    ClippedPolyline(const QRectF& box, int vertices) : box(box)
-    {
-        path.reserve(vertices);
-        run.reserve(vertices);
-    }
+    ClippedPolyline(const QRectF& box, int vertices) : box(box) { points.reserve(vertices); }
 
     void Segment(QPointF from, QPointF to)
     {
-        if (!ClipSegment(from, to, box))
+        // Most segments lie inside the box, where a cut would leave them as
+        // they are.
+        if (!(box.contains(from) && box.contains(to)) && !ClipSegment(from, to, box))
             return;
-        if (run.isEmpty() || from.x() != end.x() || from.y() != end.y()) {
-            EndRun();
-            run.append(from);
+        if (points.isEmpty() || from.x() != end.x() || from.y() != end.y()) {
+            starts.push_back(points.size());
+            points.append(from);
         }
         // As lineTo would, drop a point that equals the one before it.
-        if (to != run.constLast())
-            run.append(to);
+        if (to != points.constLast())
+            points.append(to);
         end = to;
     }
 
-    const QPainterPath& Path()
+    // Calls draw(first point, number of points) for each run.
+    template <typename Draw>
+    void ForEachRun(Draw draw) const
     {
-        EndRun();
-        return path;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const int next = i + 1 < starts.size() ? starts[i + 1] : points.size();
+            draw(points.constData() + starts[i], next - starts[i]);
+        }
     }
 
 private:
-    void EndRun()
-    {
-        if (!run.isEmpty())
-            path.addPolygon(run);
-        run.clear();
-    }
-
     QRectF box;
-    QPainterPath path;
-    QPolygonF run;
+    QPolygonF points;
+    std::vector<int> starts;
     QPointF end;
 };
 
+// A paint of part of the canvas evaluates only the columns near it.
+//
 // The vertices that can change a pixel of column c lie within two columns of
 // it: a segment's stroke, half a pixel to either side of it, and the pixel of
 // antialiasing around that, reach no further than the column after its right
 // end and the column before its left end. One more column is kept as a
 // margin; with only the next column on either side, some pixels differ.
+// On a scaled device a miter's tip reaches less than 1.5 columns to either
+// side of its vertex (a tip long enough to be cut off needs a bend sharper
+// than 165 degrees, and so two segments within 15 degrees of vertical), so
+// the vertices from c - 2 to c + 3 still decide every pixel of column c.
 constexpr int columnReach = 3;
 
 // The columns whose vertices can change a pixel of the frame's dirty region:
@@ -76,6 +79,26 @@ QRegion DirtyColumns(const PlotFrame& frame)
     for (const QRect& r : frame.dirty)
         columns += QRect(r.left() - columnReach, 0, r.width() + 2 * columnReach, 1);
     return columns.intersected(QRect(0, 0, frame.w, 1));
+}
+
+// Where a pixel of the layout is a pixel of the device, Qt draws a 1-pixel pen
+// with its fast thin-line drawer. On a scaled device the pen is wider than a
+// device pixel and Qt's general stroker would take over: up to 275 times as
+// slow for steep curves, and with pixels that depend on far-away segments.
+// FillStrokeOutline draws the same shape there.
+void DrawRuns(QPainter& painter, const ClippedPolyline& curve)
+{
+    painter.save();
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        painter.setPen(StrokePen(curveColour));
+        painter.setBrush(Qt::NoBrush);
+        curve.ForEachRun([&](const QPointF* run, int count) { painter.drawPolyline(run, count); });
+    } else {
+        curve.ForEachRun([&](const QPointF* run, int count) {
+            FillStrokeOutline(painter, run, count, curveColour);
+        });
+    }
+    painter.restore();
 }
 
 }  // namespace
@@ -103,5 +126,5 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
             hasPrevious = true;
         }
     }
-    painter.strokePath(curve.Path(), StrokePen(curveColour));
+    DrawRuns(painter, curve);
 }
