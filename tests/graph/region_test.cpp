@@ -1,7 +1,6 @@
 // A paint of part of the window: every pixel it must get right equals the
 // same pixel of a whole paint, whatever the region, the text and the device
 // pixel ratio.
-#include <cmath>  // std::lround
 #include <random>
 
 #include <QPainter>
@@ -10,6 +9,7 @@
 
 #include "graph/paint.h"
 #include "render.h"
+#include "tests/scaledcanvas.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ QImage Render(int width, int plotHeight, double ratio, const char* text, const Q
               const QRegion& dirty)
 {
     const QSize canvas(width, plotHeight + fieldHeight);
-    QImage image(std::lround(canvas.width() * ratio), std::lround(canvas.height() * ratio),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::red);
+    QImage image = ScaledCanvas(canvas, ratio, Qt::red);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRegion(clip);
