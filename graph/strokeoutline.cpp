@@ -1,3 +1,8 @@
+// Each segment is drawn apart with drawLines, which Qt rasterises one line at
+// a time, fast and without joins, and the joins are filled beside them. Left
+// out, their notches show at every bend and the sharp bends lose the miter's
+// tip, by up to 4 pixels of the layout. The price and the gain are in
+// curve.cpp.
 #include "graph/strokeoutline.h"
 
 #include <cmath>  // std::abs, std::floor, std::hypot
@@ -16,12 +21,15 @@ constexpr double miterReach = 4;
 
 // A wedge smaller than this, in device pixels squared, is left out: it would
 // move no pixel by more than 16 levels, and most bends of a smooth curve
-// have one that small.
+// have one that small. That saves about 10 million instructions of a
+// 3840x2160 paint of «sin x + cos(2*x)/2» at ratio 1.25 (callgrind).
 constexpr double smallestWedge = 1.0 / 16;
 
-// The wedges are filled in groups of this many columns: one fill each would
-// cost more than the wedges, one fill for all of them puts a fill's
-// rasterising behind pixels that depend on columns far away.
+// The wedges are filled in groups of this many columns, so that no fill's
+// outline grows to the height of the canvas: with one fill a run, the sharp
+// bends of «tan(x*x)» took it from 1.4 to 1.6 times its cost at ratio 1 at
+// ratio 1.5 (bench BM_Ratio). A pixel's wedges still share one fill
+// whichever columns a paint evaluates, since the groups are fixed columns.
 constexpr int wedgeColumns = 32;
 
 struct Segment {
