@@ -116,11 +116,11 @@ void FillWedges(QPainter& painter, const QPointF* points, int count, QRgb colour
 {
     // In layout pixels squared.
     const double smallest = smallestWedge / std::abs(painter.deviceTransform().determinant());
+    if (count < 3)
+        return;
     const QColor fill(colour);
     QPainterPath wedges;
     wedges.setFillRule(Qt::WindingFill);
-    if (count < 3)
-        return;
     Segment a = MakeSegment(points[0], points[1]);
     for (int i = 2; i < count; ++i) {
         const Segment b = MakeSegment(points[i - 1], points[i]);

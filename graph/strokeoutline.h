@@ -7,7 +7,7 @@
 
 class QPainter;
 
-// Fills what StrokePen would stroke along the polyline through points: each
-// segment's band, one pixel wide with flat ends, and the mitred wedge of the
-// join at its far end.
+// Draws what StrokePen would stroke along the polyline through points: each
+// segment's band, one pixel wide with flat ends, and the mitred wedge of
+// each bend. Every pixel depends only on the vertices near it.
 void FillStrokeOutline(QPainter& painter, const QPointF* points, int count, QRgb colour);
