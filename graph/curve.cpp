@@ -1,5 +1,6 @@
 #include "graph/curve.h"
 
+#include <algorithm>  // std::max, std::min
 #include <vector>
 
 #include <QPainter>
@@ -43,17 +44,38 @@ public:
         end = to;
     }
 
-    // Calls draw(first point, number of points) for each run.
+    // Calls draw(first point, number of points) for each run whose ink can
+    // land in the frame's dirty region: the caret's blink, under the field,
+    // mostly meets no run at all.
     template <typename Draw>
-    void ForEachRun(Draw draw) const
+    void ForEachRun(const PlotFrame& frame, Draw draw) const
     {
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const int next = i + 1 < starts.size() ? starts[i + 1] : points.size();
-            draw(points.constData() + starts[i], next - starts[i]);
+            const QPointF* run = points.constData() + starts[i];
+            if (frame.Shows(Bounds(run, next - starts[i]), inkReach))
+                draw(run, next - starts[i]);
         }
     }
 
 private:
+    // How far a run's ink reaches beyond its vertices, on devices of ratio 1
+    // and above: a miter's tip lies less than 4.1 pixels from its vertex, and
+    // antialiasing adds at most a pixel.
+    static constexpr double inkReach = 6;
+
+    static QRectF Bounds(const QPointF* run, int count)
+    {
+        double left = run[0].x(), right = left, top = run[0].y(), bottom = top;
+        for (int i = 1; i < count; ++i) {
+            left = std::min(left, run[i].x());
+            right = std::max(right, run[i].x());
+            top = std::min(top, run[i].y());
+            bottom = std::max(bottom, run[i].y());
+        }
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+
     // As QRectF::contains, edges included, but inline: it runs twice a column.
     bool Inside(QPointF p) const
     {
@@ -103,15 +125,17 @@ QRegion DirtyColumns(const PlotFrame& frame)
 // drawn both ways in turns (bench BM_ScaledCurve, Release): «tan(x*x)» 8.6 ms
 // against 1,970 ms, «tan x» 2.6 against 178, «sin x + cos(2*x)/2» 1.2
 // against 5.7.
-void DrawRuns(QPainter& painter, const ClippedPolyline& curve)
+void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& curve)
 {
     painter.save();
     if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
         painter.setPen(StrokePen(curveColour));
         painter.setBrush(Qt::NoBrush);
-        curve.ForEachRun([&](const QPointF* run, int count) { painter.drawPolyline(run, count); });
+        curve.ForEachRun(frame, [&](const QPointF* run, int count) {
+            painter.drawPolyline(run, count);
+        });
     } else {
-        curve.ForEachRun([&](const QPointF* run, int count) {
+        curve.ForEachRun(frame, [&](const QPointF* run, int count) {
             FillStrokeOutline(painter, run, count, curveColour);
         });
     }
@@ -143,5 +167,5 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
             hasPrevious = true;
         }
     }
-    DrawRuns(painter, curve);
+    DrawRuns(painter, frame, curve);
 }

@@ -70,6 +70,8 @@ class RegionTest : public QObject {
 private slots:
     void sameAsWholePaint_data();
     void sameAsWholePaint();
+    void miterTipAboveItsRun_data();
+    void miterTipAboveItsRun();
 };
 
 void RegionTest::sameAsWholePaint_data()
@@ -123,6 +125,40 @@ void RegionTest::sameAsWholePaint()
             for (const QRect& r : region.intersected(canvas))
                 QCOMPARE(part.copy(r), unclipped.copy(r));
     }
+}
+
+void RegionTest::miterTipAboveItsRun_data()
+{
+    QTest::addColumn<double>("ratio");
+    for (const double ratio : {1.25, 1.5, 2.0, 3.0})
+        QTest::newRow(qPrintable(QString("at %1").arg(ratio))) << ratio;
+}
+
+// A spike whose only peak is the vertex of column 500, at plot row 29.5 on a
+// 1000x500 plot: its bend is so sharp that the miter's cut tip stands about 4
+// pixels above the highest vertex of the run. A region that meets only the
+// tip must still get it.
+void RegionTest::miterTipAboveItsRun()
+{
+    QFETCH(double, ratio);
+    const char* const spike = "4 - abs(x - 0.5/55)*200";
+    const QRegion canvas(0, 0, 1000, 500 + fieldHeight);
+    const QRegion tip(497, fieldHeight + 25, 6, 2);
+    const QImage whole = Render(1000, 500, ratio, spike, tip, canvas);
+    const QImage part = Render(1000, 500, ratio, spike, tip, tip);
+    const KeepOnFailure keepWhole(whole, "_whole");
+    const KeepOnFailure keepPart(part, "_part");
+    const QRect device = QRectF(tip.boundingRect().topLeft() * ratio,
+                                tip.boundingRect().size() * ratio).toAlignedRect();
+    // The vertical axis crosses the region too: black shows as blue below
+    // the navy's.
+    bool inked = false;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            inked = inked || qBlue(whole.pixel(x, y)) < 100;
+    QVERIFY2(inked, "the tip does not reach the region");
+    const QString difference = FirstDifference(whole, part);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(RegionTest)
