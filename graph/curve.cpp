@@ -90,7 +90,7 @@ private:
 };
 
 // A paint of part of the canvas evaluates only the columns near it. The
-// caret's blink, a 10x15 repaint under the field, costs 29 us against 0.49 ms
+// caret's blink, a 10x15 repaint under the field, costs 26 us against 0.45 ms
 // for the whole 1920x1080 paint of «x» (bench BM_CaretBlink, Release), most
 // of it the ticks' share.
 //
