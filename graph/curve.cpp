@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QPainter>
-#include <QPolygonF>
 #include <QRegion>
 
 #include "expr/evaluate.h"
@@ -34,13 +33,13 @@ public:
         // they are.
         if (!(Inside(from) && Inside(to)) && !ClipSegment(from, to, box))
             return;
-        if (points.isEmpty() || from.x() != end.x() || from.y() != end.y()) {
+        if (points.empty() || from.x() != end.x() || from.y() != end.y()) {
             starts.push_back(points.size());
-            points.append(from);
+            points.push_back(from);
         }
         // As lineTo would, drop a point that equals the one before it.
-        if (to != points.constLast())
-            points.append(to);
+        if (to != points.back())
+            points.push_back(to);
         end = to;
     }
 
@@ -52,7 +51,7 @@ public:
     {
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const int next = i + 1 < starts.size() ? starts[i + 1] : points.size();
-            const QPointF* run = points.constData() + starts[i];
+            const QPointF* run = points.data() + starts[i];
             if (frame.Shows(Bounds(run, next - starts[i]), inkReach))
                 draw(run, next - starts[i]);
         }
@@ -84,7 +83,7 @@ private:
     }
 
     QRectF box;
-    QPolygonF points;
+    std::vector<QPointF> points;
     std::vector<int> starts;
     QPointF end;
 };
