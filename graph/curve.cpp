@@ -1,12 +1,14 @@
 #include "graph/curve.h"
 
+#include <algorithm>  // std::max, std::min
+#include <vector>
+
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 #include <QRegion>
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
+#include "graph/strokeoutline.h"
 
 namespace {
 
@@ -15,56 +17,91 @@ namespace {
 // with their caps and joins, off the canvas.
 constexpr double clipMargin = 16;
 
-// The polyline through the vertices, with each segment cut to a box. Each
-// unbroken run of segments is gathered and added to the path at once, which
-// costs a fraction of a lineTo per vertex.
+// The polyline through the vertices, with each segment cut to a box, kept as
+// its unbroken runs, all in one array of points. Each run is drawn with one
+// drawPolyline, which gives the very pixels of one path with a lineTo per
+// vertex and costs less (bench BM_CurveRuns, Release, same pixels checked
+// first, 1920x1080, in turns): «sin x + cos(2*x)/2» 0.12 ms against 0.15 ms,
+// «tan x» 0.32 against 0.35, «sqrt(sin(3*x))» 0.094 against 0.118.
 class ClippedPolyline {
 public:
-    ClippedPolyline(const QRectF& box, int vertices) : box(box)
-    {
-        path.reserve(vertices);
-        run.reserve(vertices);
-    }
+    ClippedPolyline(const QRectF& box, int vertices) : box(box) { points.reserve(vertices); }
 
     void Segment(QPointF from, QPointF to)
     {
-        if (!ClipSegment(from, to, box))
+        // Most segments lie inside the box, where a cut would leave them as
+        // they are.
+        if (!(Inside(from) && Inside(to)) && !ClipSegment(from, to, box))
             return;
-        if (run.isEmpty() || from.x() != end.x() || from.y() != end.y()) {
-            EndRun();
-            run.append(from);
+        if (points.empty() || from.x() != end.x() || from.y() != end.y()) {
+            starts.push_back(points.size());
+            points.push_back(from);
         }
         // As lineTo would, drop a point that equals the one before it.
-        if (to != run.constLast())
-            run.append(to);
+        if (to != points.back())
+            points.push_back(to);
         end = to;
     }
 
-    const QPainterPath& Path()
+    // Calls draw(first point, number of points) for each run whose ink can
+    // land in the frame's dirty region: the caret's blink, under the field,
+    // mostly meets no run at all.
+    template <typename Draw>
+    void ForEachRun(const PlotFrame& frame, Draw draw) const
     {
-        EndRun();
-        return path;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const int next = i + 1 < starts.size() ? starts[i + 1] : points.size();
+            const QPointF* run = points.data() + starts[i];
+            if (frame.Shows(Bounds(run, next - starts[i]), inkReach))
+                draw(run, next - starts[i]);
+        }
     }
 
 private:
-    void EndRun()
+    // How far a run's ink reaches beyond its vertices, on devices of ratio 1
+    // and above: a miter's tip lies less than 4.1 pixels from its vertex, and
+    // antialiasing adds at most a pixel.
+    static constexpr double inkReach = 6;
+
+    static QRectF Bounds(const QPointF* run, int count)
     {
-        if (!run.isEmpty())
-            path.addPolygon(run);
-        run.clear();
+        double left = run[0].x(), right = left, top = run[0].y(), bottom = top;
+        for (int i = 1; i < count; ++i) {
+            left = std::min(left, run[i].x());
+            right = std::max(right, run[i].x());
+            top = std::min(top, run[i].y());
+            bottom = std::max(bottom, run[i].y());
+        }
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+
+    // As QRectF::contains, edges included, but inline: it runs twice a column.
+    bool Inside(QPointF p) const
+    {
+        return p.x() >= box.left() && p.x() <= box.right() && p.y() >= box.top()
+            && p.y() <= box.bottom();
     }
 
     QRectF box;
-    QPainterPath path;
-    QPolygonF run;
+    std::vector<QPointF> points;
+    std::vector<int> starts;
     QPointF end;
 };
 
+// A paint of part of the canvas evaluates only the columns near it. The
+// caret's blink, a 10x15 repaint under the field, costs 26 us against 0.45 ms
+// for the whole 1920x1080 paint of «x» (bench BM_CaretBlink, Release), most
+// of it the ticks' share.
+//
 // The vertices that can change a pixel of column c lie within two columns of
 // it: a segment's stroke, half a pixel to either side of it, and the pixel of
 // antialiasing around that, reach no further than the column after its right
 // end and the column before its left end. One more column is kept as a
 // margin; with only the next column on either side, some pixels differ.
+// On a scaled device a miter's tip reaches less than 1.5 columns to either
+// side of its vertex (a tip long enough to be cut off needs a bend sharper
+// than 165 degrees, and so two segments within 15 degrees of vertical), so
+// the vertices from c - 2 to c + 3 still decide every pixel of column c.
 constexpr int columnReach = 3;
 
 // The columns whose vertices can change a pixel of the frame's dirty region:
@@ -76,6 +113,32 @@ QRegion DirtyColumns(const PlotFrame& frame)
     for (const QRect& r : frame.dirty)
         columns += QRect(r.left() - columnReach, 0, r.width() + 2 * columnReach, 1);
     return columns.intersected(QRect(0, 0, frame.w, 1));
+}
+
+// Where a pixel of the layout is a pixel of the device, Qt draws a 1-pixel pen
+// with its fast thin-line drawer. On a scaled device the pen is wider than a
+// device pixel and Qt's general stroker would take over: up to 275 times as
+// slow for steep curves, and with pixels that depend on far-away segments.
+// FillStrokeOutline draws the same shape there, ink within a device pixel of
+// Qt's stroke. What it buys at ratio 2 on a 3840x2160 canvas, the same runs
+// drawn both ways in turns (bench BM_ScaledCurve, Release): «tan(x*x)» 8.6 ms
+// against 1,970 ms, «tan x» 2.6 against 178, «sin x + cos(2*x)/2» 1.2
+// against 5.7.
+void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& curve)
+{
+    painter.save();
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        painter.setPen(StrokePen(curveColour));
+        painter.setBrush(Qt::NoBrush);
+        curve.ForEachRun(frame, [&](const QPointF* run, int count) {
+            painter.drawPolyline(run, count);
+        });
+    } else {
+        curve.ForEachRun(frame, [&](const QPointF* run, int count) {
+            FillStrokeOutline(painter, run, count, curveColour);
+        });
+    }
+    painter.restore();
 }
 
 }  // namespace
@@ -103,5 +166,5 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
             hasPrevious = true;
         }
     }
-    painter.strokePath(curve.Path(), StrokePen(curveColour));
+    DrawRuns(painter, frame, curve);
 }

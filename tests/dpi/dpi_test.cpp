@@ -1,14 +1,21 @@
 // At device pixel ratio 2 the picture must be the 1x picture at twice the
 // pixels: the layout stays in logical pixels, every stroke one logical pixel.
+// At any ratio the curve's ink lies where Qt's own stroke would put it.
 #include <algorithm>
 #include <cmath>
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 
+#include "expr/evaluate.h"
+#include "graph/clip.h"
+#include "graph/curve.h"
 #include "graph/paint.h"
+#include "graph/plotframe.h"
 #include "tests/keeponfailure.h"
+#include "tests/scaledcanvas.h"
 
 namespace {
 
@@ -67,6 +74,72 @@ Column CurveInColumn(const QImage& image, int x, int ratio)
     return column;
 }
 
+// The curve alone on white, on a canvas of the given logical size at ratio.
+template <typename Draw>
+QImage CurveAlone(QSize canvas, double ratio, Draw draw)
+{
+    QImage image = ScaledCanvas(canvas, ratio, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0, fieldHeight);
+    draw(painter, MakePlotFrame(canvas, fieldHeight, QRect(QPoint(0, 0), canvas)));
+    return image;
+}
+
+// Qt's own stroke of the polyline through the vertices of text, with StrokePen.
+// Each segment is cut to the canvas and 16 pixels around it first, since Qt
+// loses segments whose ends lie near 1e200 pixels away; the cut ends lie too
+// far out to show.
+void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text)
+{
+    const QRectF box = frame.canvas.adjusted(-16, -16, 16, 16);
+    QPainterPath path;
+    QPointF previous, end;
+    bool hasPrevious = false;
+    for (int i = 0; i < frame.w; ++i) {
+        const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
+        if (IsNull(y)) {
+            hasPrevious = false;
+            continue;
+        }
+        const QPointF vertex(i, frame.h * 0.5 - y * frame.s);
+        QPointF a = previous, b = vertex;
+        if (hasPrevious && ClipSegment(a, b, box)) {
+            if (path.isEmpty() || a.x() != end.x() || a.y() != end.y())
+                path.moveTo(a);
+            path.lineTo(b);
+            end = b;
+        }
+        previous = vertex;
+        hasPrevious = true;
+    }
+    painter.strokePath(path, StrokePen(curveColour));
+}
+
+bool Inked(const QImage& image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height()
+        && (image.pixel(x, y) & 0xffffff) != 0xffffff;
+}
+
+// The first device pixel inked in a with no inked pixel of b within one
+// device pixel of it, as text; empty when there is none.
+QString StrayInk(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!Inked(a, x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = Inked(b, x + dx, y + dy);
+            if (!near)
+                return QString("device pixel (%1, %2)").arg(x).arg(y);
+        }
+    return QString();
+}
+
 }  // namespace
 
 class DpiTest : public QObject {
@@ -77,6 +150,8 @@ private slots:
     void axesAndTicks();
     void curveOfX_data();
     void curveOfX();
+    void curveNearQtStroke_data();
+    void curveNearQtStroke();
 };
 
 void DpiTest::axesAndTicks_data()
@@ -142,6 +217,42 @@ void DpiTest::curveOfX()
         ++compared;
     }
     QVERIFY(compared > canvas.width() / 4);
+}
+
+void DpiTest::curveNearQtStroke_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("ratio");
+    // Smooth curves, poles, and bends so sharp that the miter is cut off:
+    // «sin(20*x)*3» and «tan(x*x)» turn at almost every vertex.
+    const char* const texts[] = {"tan(x*x)", "tan x", "1/x", "sin x + cos(2*x)/2", "x^2/10",
+                                 "x", "abs x", "sin(20*x)*3", "sqrt(sin(3*x))"};
+    for (const char* text : texts)
+        for (const double ratio : {1.25, 1.5, 2.0, 3.0})
+            QTest::newRow(qPrintable(QString("%1 at %2").arg(text).arg(ratio)))
+                << QByteArray(text) << ratio;
+}
+
+// On a scaled device the curve is not Qt's stroke, but its ink lies within
+// one device pixel of the stroke's, both ways: no notch at a bend, no miter
+// tip lost, no ink where the stroke has none.
+void DpiTest::curveNearQtStroke()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, ratio);
+    const QSize canvas(400, 300 + fieldHeight);
+    const QImage ours = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
+        DrawCurve(painter, frame, text.constData());
+    });
+    const QImage qt = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
+        StrokeByQt(painter, frame, text.constData());
+    });
+    const KeepOnFailure keepOurs(ours, "_ours");
+    const KeepOnFailure keepQt(qt, "_qt");
+    const QString stray = StrayInk(ours, qt);
+    QVERIFY2(stray.isEmpty(), qPrintable("ours, far from Qt's: " + stray));
+    const QString missing = StrayInk(qt, ours);
+    QVERIFY2(missing.isEmpty(), qPrintable("Qt's, far from ours: " + missing));
 }
 
 QTEST_MAIN(DpiTest)

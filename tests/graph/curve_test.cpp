@@ -179,6 +179,10 @@ void CurveTest::sameAsPlainDrawing_data()
     QTest::newRow("s = 0, constant") << QByteArray("1") << width << 9;
     QTest::newRow("1920x1080, x^3") << QByteArray("x^3") << 1920 << 1057;
     QTest::newRow("1e10*x, steep") << QByteArray("1e10*x") << width << plotHeight;
+    // No value at x = 0, which is no column's abscissa: a shortcut that
+    // tried the text at 0 alone would lose the whole curve.
+    QTest::newRow("1/x") << QByteArray("1/x") << width << plotHeight;
+    QTest::newRow("ln x") << QByteArray("ln x") << width << plotHeight;
 }
 
 // Cutting segments to the canvas changes no pixel wherever Qt draws the uncut
@@ -260,6 +264,18 @@ void CurveTest::clipSegment_data()
                                          << QPointF(0, -10) << QPointF(60, 50);
     QTest::newRow("along the top edge") << QPointF(-5, -10) << QPointF(105, -10) << true
                                         << QPointF(0, -10) << QPointF(100, -10);
+    QTest::newRow("along the bottom edge") << QPointF(-5, 50) << QPointF(105, 50) << true
+                                           << QPointF(0, 50) << QPointF(100, 50);
+    QTest::newRow("along the right edge") << QPointF(100, -20) << QPointF(100, 60) << true
+                                          << QPointF(100, -10) << QPointF(100, 50);
+    QTest::newRow("out through the bottom") << QPointF(10, 0) << QPointF(30, 100) << true
+                                            << QPointF(10, 0) << QPointF(20, 50);
+    QTest::newRow("in through the right") << QPointF(150, 20) << QPointF(50, 40) << true
+                                          << QPointF(100, 30) << QPointF(50, 40);
+    QTest::newRow("below it") << QPointF(1, 51) << QPointF(3, 60) << false << QPointF()
+                              << QPointF();
+    QTest::newRow("right of it") << QPointF(101, 0) << QPointF(105, 10) << false << QPointF()
+                                 << QPointF();
     QTest::newRow("past a corner") << QPointF(90, -30) << QPointF(130, 10) << false
                                    << QPointF() << QPointF();
 }

@@ -1,27 +1,47 @@
 // A paint of part of the window: every pixel it must get right equals the
-// same pixel of a whole paint, whatever the region and the text.
+// same pixel of a whole paint, whatever the region, the text and the device
+// pixel ratio.
 #include <random>
 
+#include <QPainter>
 #include <QRegion>
 #include <QTest>
 
+#include "graph/paint.h"
 #include "render.h"
+#include "tests/scaledcanvas.h"
 
 namespace {
 
-// The first pixel of region where the two pictures differ, as text; empty
-// when there is none.
-QString FirstDifference(const QImage& whole, const QImage& part, const QRegion& region)
+// A canvas of width by plotHeight + fieldHeight logical pixels at ratio,
+// painted as a window is: an antialiased painter clipped to clip, asked for
+// dirty, and every pixel outside clip left as it was.
+QImage Render(int width, int plotHeight, double ratio, const char* text, const QRegion& clip,
+              const QRegion& dirty)
 {
-    for (const QRect& r : region.intersected(whole.rect()))
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                if (whole.pixel(x, y) != part.pixel(x, y))
-                    return QString("(%1, %2): %3 against %4 in the whole paint")
-                        .arg(x)
-                        .arg(y)
-                        .arg(part.pixel(x, y), 0, 16)
-                        .arg(whole.pixel(x, y), 0, 16);
+    const QSize canvas(width, plotHeight + fieldHeight);
+    QImage image = ScaledCanvas(canvas, ratio, Qt::red);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRegion(clip);
+    Paint(painter, canvas, fieldHeight, text, dirty);
+    return image;
+}
+
+// The first device pixel where the two pictures differ, as text; empty when
+// there is none.
+QString FirstDifference(const QImage& whole, const QImage& part)
+{
+    if (whole == part)
+        return QString();
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (whole.pixel(x, y) != part.pixel(x, y))
+                return QString("device pixel (%1, %2): %3 against %4 in the whole paint")
+                    .arg(x)
+                    .arg(y)
+                    .arg(part.pixel(x, y), 0, 16)
+                    .arg(whole.pixel(x, y), 0, 16);
     return QString();
 }
 
@@ -50,6 +70,8 @@ class RegionTest : public QObject {
 private slots:
     void sameAsWholePaint_data();
     void sameAsWholePaint();
+    void miterTipAboveItsRun_data();
+    void miterTipAboveItsRun();
 };
 
 void RegionTest::sameAsWholePaint_data()
@@ -57,37 +79,86 @@ void RegionTest::sameAsWholePaint_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("plotHeight");
-    // Steep and gapped curves, labels on both axes, texts without a value.
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("regions");
+    // Steep and gapped curves, poles under the caret, labels on both axes,
+    // texts without a value.
     const char* const texts[] = {"sin x + cos(2*x)/2", "tan x", "1/x", "x", "sqrt(x)",
                                  "x^3 - 2*x", "1e199*x", "asin x", "ln abs x", "sin(20*x)*3",
-                                 "", "sin x + cos(2*", "sinx + 1"};
-    const QSize sizes[] = {{1000, 500}, {640, 300}, {301, 150}, {97, 401}};
+                                 "", "sin x + cos(2*", "sinx + 1", "1/(x-0.01)", "tan(x*x)"};
+    const QSize sizes[] = {{1000, 500}, {640, 300}, {301, 150}, {97, 401}, {454, 439}};
     int row = 0;
-    for (const char* text : texts)
-        for (const QSize size : sizes)
-            QTest::newRow(qPrintable(QString("%1 %2x%3").arg(row++).arg(size.width())
-                                         .arg(size.height())))
-                << QByteArray(text) << size.width() << size.height();
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+        for (const char* text : texts)
+            for (const QSize size : sizes)
+                QTest::newRow(qPrintable(QString("%1 %2x%3 at %4").arg(row++).arg(size.width())
+                                             .arg(size.height()).arg(ratio)))
+                    << QByteArray(text) << size.width() << size.height() << ratio
+                    << (ratio == 1 ? 30 : 8);
 }
 
-// Thirty regions a text: random rectangles and the caret's blink, a small
-// rectangle under the field.
+// Random rectangles and the caret's blink, a small rectangle under the field
+// near the middle. The whole paint is made under the same clip, since Qt's
+// clipping alone can move a level at a fractional ratio; at ratio 1 it is
+// also the unclipped whole paint, which shows any pixel the clip would hide.
 void RegionTest::sameAsWholePaint()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, width);
     QFETCH(int, plotHeight);
-    const QImage whole = RenderPlot(width, plotHeight, text.constData());
-    const KeepOnFailure keepWhole(whole, "_whole");
+    QFETCH(double, ratio);
+    QFETCH(int, regions);
+    const QRegion canvas(0, 0, width, plotHeight + fieldHeight);
+    const QImage unclipped = Render(width, plotHeight, ratio, text.constData(), canvas, canvas);
+    const KeepOnFailure keepUnclipped(unclipped, "_unclipped");
     std::mt19937 random(qHash(text) ^ uint(width * 7919 + plotHeight));
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < regions; ++i) {
         const QRegion region = i == 0 ? QRegion(width / 2 - 3, 4, 10, 15)
-                                      : RandomRegion(random, whole.size());
-        const QImage part = RenderRegion(width, plotHeight, text.constData(), region);
+                                      : RandomRegion(random, canvas.boundingRect().size());
+        const QImage whole = Render(width, plotHeight, ratio, text.constData(), region, canvas);
+        const QImage part = Render(width, plotHeight, ratio, text.constData(), region, region);
+        const KeepOnFailure keepWhole(whole, QString("_whole%1").arg(i));
         const KeepOnFailure keepPart(part, QString("_part%1").arg(i));
-        const QString difference = FirstDifference(whole, part, region);
+        const QString difference = FirstDifference(whole, part);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        if (ratio == 1)
+            for (const QRect& r : region.intersected(canvas))
+                QCOMPARE(part.copy(r), unclipped.copy(r));
     }
+}
+
+void RegionTest::miterTipAboveItsRun_data()
+{
+    QTest::addColumn<double>("ratio");
+    for (const double ratio : {1.25, 1.5, 2.0, 3.0})
+        QTest::newRow(qPrintable(QString("at %1").arg(ratio))) << ratio;
+}
+
+// A spike whose only peak is the vertex of column 500, at plot row 29.5 on a
+// 1000x500 plot: its bend is so sharp that the miter's cut tip stands about 4
+// pixels above the highest vertex of the run. A region that meets only the
+// tip must still get it.
+void RegionTest::miterTipAboveItsRun()
+{
+    QFETCH(double, ratio);
+    const char* const spike = "4 - abs(x - 0.5/55)*200";
+    const QRegion canvas(0, 0, 1000, 500 + fieldHeight);
+    const QRegion tip(497, fieldHeight + 25, 6, 2);
+    const QImage whole = Render(1000, 500, ratio, spike, tip, canvas);
+    const QImage part = Render(1000, 500, ratio, spike, tip, tip);
+    const KeepOnFailure keepWhole(whole, "_whole");
+    const KeepOnFailure keepPart(part, "_part");
+    const QRect device = QRectF(tip.boundingRect().topLeft() * ratio,
+                                tip.boundingRect().size() * ratio).toAlignedRect();
+    // The vertical axis crosses the region too: black shows as blue below
+    // the navy's.
+    bool inked = false;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            inked = inked || qBlue(whole.pixel(x, y)) < 100;
+    QVERIFY2(inked, "the tip does not reach the region");
+    const QString difference = FirstDifference(whole, part);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(RegionTest)
