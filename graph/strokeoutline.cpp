@@ -5,7 +5,8 @@
 // curve.cpp.
 #include "graph/strokeoutline.h"
 
-#include <cmath>  // std::abs, std::floor, std::hypot
+#include <algorithm>  // std::max
+#include <cmath>  // std::abs, std::floor, std::hypot, std::lround, std::sqrt
 #include <vector>
 
 #include <QPainter>
@@ -102,14 +103,42 @@ int WedgeChunk(QPointF joint)
     return int(std::floor(joint.x() / wedgeColumns));
 }
 
+// The band of a segment, r device pixels wide. Qt's wide-line drawer spends
+// as much on each row a line crosses as on the pixels it fills, so a band up
+// to two device pixels wide in its main direction is drawn instead as
+// hairlines side by side across it, one device pixel wide each, which Qt
+// draws with its fast thin-line drawer whatever the scale: a hairline inks
+// one device pixel across its main direction, so the band takes as many as
+// it is device pixels wide in that direction.
 void DrawBands(QPainter& painter, const QPointF* points, int count, QRgb colour)
 {
+    const double ratio = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    const double spread = (ratio - 1) / ratio;
+    std::vector<QLineF> hairlines;
+    std::vector<QLineF> wide;
+    hairlines.reserve(2 * std::size_t(count));
+    for (int i = 0; i + 1 < count; ++i) {
+        const QPointF d = points[i + 1] - points[i];
+        const double length = std::hypot(d.x(), d.y());
+        const int across = int(std::lround(ratio * length / std::max(std::abs(d.x()), std::abs(d.y()))));
+        if (across > 2) {
+            wide.emplace_back(points[i], points[i + 1]);
+            continue;
+        }
+        const QPointF side = QPointF(d.y(), -d.x()) / length * (0.5 * spread);
+        if (across <= 1) {
+            hairlines.emplace_back(points[i], points[i + 1]);
+            continue;
+        }
+        hairlines.emplace_back(points[i] - side, points[i + 1] - side);
+        hairlines.emplace_back(points[i] + side, points[i + 1] + side);
+    }
+    QPen hairline(QColor(colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    hairline.setCosmetic(true);
+    painter.setPen(hairline);
+    painter.drawLines(hairlines.data(), int(hairlines.size()));
     painter.setPen(StrokePen(colour));
-    std::vector<QLineF> lines;
-    lines.reserve(count);
-    for (int i = 0; i + 1 < count; ++i)
-        lines.emplace_back(points[i], points[i + 1]);
-    painter.drawLines(lines.data(), int(lines.size()));
+    painter.drawLines(wide.data(), int(wide.size()));
 }
 
 void FillWedges(QPainter& painter, const QPointF* points, int count, QRgb colour)
