@@ -7,10 +7,10 @@
 #include "graph/labelglyphs.h"
 
 #include <algorithm>  // std::max
-#include <cmath>  // std::round
+#include <cstdint>
 #include <string>
 
-#include <QFontMetricsF>
+#include <QRawFont>
 
 namespace {
 
@@ -27,9 +27,16 @@ constexpr std::size_t minusGlyph = LabelGlyphs::characters.find('-');
 // round twice and now and then tip an edge pixel.
 constexpr double grid = 384;
 
+// The scaled coordinates lie within a hair of whole numbers, so truncating
+// them half a unit out rounds them, without the library call of std::round.
+double Nearest(double v)
+{
+    return double(std::int64_t(v < 0 ? v - 0.5 : v + 0.5));
+}
+
 QPainterPath::Element ToGrid(const QPainterPath::Element& e, double originX)
 {
-    return {std::round((e.x - originX) * grid), std::round(e.y * grid), e.type};
+    return {Nearest((e.x - originX) * grid), Nearest(e.y * grid), e.type};
 }
 
 QPointF FromGrid(const QPainterPath::Element& e, QPointF origin)
@@ -38,10 +45,10 @@ QPointF FromGrid(const QPainterPath::Element& e, QPointF origin)
 }
 
 // Adds an outline kept in grid units, its origin placed at origin.
-void AddPlaced(QPainterPath& path, const std::vector<QPainterPath::Element>& outline,
+void AddPlaced(QPainterPath& path, const QPainterPath::Element* outline, std::size_t size,
                QPointF origin)
 {
-    for (std::size_t e = 0; e < outline.size(); ++e) {
+    for (std::size_t e = 0; e < size; ++e) {
         const QPainterPath::Element& element = outline[e];
         if (element.isMoveTo())
             path.moveTo(FromGrid(element, origin));
@@ -81,15 +88,19 @@ QFont LabelFont()
     return font;
 }
 
-// Each call of QFontMetricsF looks the font's engine up under a lock, so
-// every metric is read once.
+// The raw font of the label font is the face its text is drawn in; asked
+// for the metrics of all the characters at once, it takes neither the lock
+// that each call of QFontMetricsF takes nor a text layout.
 void LabelGlyphs::Measure()
 {
-    const QFontMetricsF metrics(LabelFont());
-    ascent = metrics.ascent();
-    height = ascent + metrics.descent();
+    font = LabelFont();
+    const QRawFont raw = QRawFont::fromFont(font);
+    ascent = raw.ascent();
+    height = ascent + raw.descent();
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(
+        raw.glyphIndexesForString(QLatin1String(characters.data(), int(characters.size()))));
     for (std::size_t i = 0; i < glyphCount; ++i)
-        glyphs[i].advance = metrics.horizontalAdvance(QLatin1Char(characters[i]));
+        glyphs[i].advance = advances[int(i)].x();
     measured = true;
 }
 
@@ -105,16 +116,22 @@ void LabelGlyphs::MakeOutlines()
         origins[i] = x;
         x += glyphs[i].advance + spacing;
     }
-    QFont spaced = LabelFont();
+    QFont spaced = font;
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     QPainterPath line;
     line.addText(0, 0, spaced, QLatin1String(characters.data(), int(characters.size())));
+    const int count = line.elementCount();
+    outlines.reserve(std::size_t(count));
     int owner = 0;
-    for (int e = 0; e < line.elementCount(); ++e) {
+    for (int e = 0; e < count; ++e) {
         const QPainterPath::Element element = line.elementAt(e);
-        if (element.isMoveTo())
+        if (element.isMoveTo()) {
             owner = Owner(origins, owner, element.x);
-        glyphs[owner].outline.push_back(ToGrid(element, origins[owner]));
+            if (glyphs[owner].first == glyphs[owner].last)
+                glyphs[owner].first = outlines.size();
+        }
+        outlines.push_back(ToGrid(element, origins[owner]));
+        glyphs[owner].last = outlines.size();
     }
     outlined = true;
 }
@@ -150,19 +167,46 @@ QPainterPath LabelGlyphs::Outline(int label, double left, double top)
 {
     if (!measured)
         Measure();
+    const std::string text = std::to_string(label);
+    const QPointF origin(left, top + ascent);
+    const auto made = drawn.find(label);
+    if (made != drawn.end())
+        return Moved(made->second, text, origin);
+    QPainterPath outline = Built(text, origin);
+    drawn.emplace(label, outline);
+    return outline;
+}
+
+QPainterPath LabelGlyphs::Built(const std::string& text, QPointF origin)
+{
     if (!outlined)
         MakeOutlines();
-    const std::string text = std::to_string(label);
-    int elements = 0;
+    std::size_t elements = 0;
     for (const char c : text)
-        elements += int(Of(c).outline.size());
+        elements += Of(c).last - Of(c).first;
     QPainterPath outline;
     outline.setFillRule(Qt::WindingFill);
-    outline.reserve(elements);
-    QPointF origin(left, top + ascent);
+    outline.reserve(int(elements));
     for (const char c : text) {
-        AddPlaced(outline, Of(c).outline, origin);
-        origin.rx() += Of(c).advance;
+        const Glyph& glyph = Of(c);
+        AddPlaced(outline, outlines.data() + glyph.first, glyph.last - glyph.first, origin);
+        origin.rx() += glyph.advance;
+    }
+    return outline;
+}
+
+// Setting a point costs half what adding it does, and the path keeps the
+// elements it was built with.
+QPainterPath LabelGlyphs::Moved(QPainterPath outline, const std::string& text, QPointF origin)
+{
+    int at = 0;
+    for (const char c : text) {
+        const Glyph& glyph = Of(c);
+        for (std::size_t e = glyph.first; e < glyph.last; ++e) {
+            const QPointF point = FromGrid(outlines[e], origin);
+            outline.setElementPositionAt(at++, point.x(), point.y());
+        }
+        origin.rx() += glyph.advance;
     }
     return outline;
 }
