@@ -104,9 +104,10 @@ void LabelGlyphs::Measure()
     measured = true;
 }
 
-// Every call of Qt's outline maker sets the font up afresh, at ten times the
-// cost of a glyph, so the outlines of all the characters come from one line
-// of text.
+// Every call of Qt's outline maker sets the font's hinter up afresh, at five
+// times the cost of a glyph, so the outlines of all the characters come from
+// one line of text: one raw font's outline a glyph took 1.24 million
+// instructions a paint (callgrind) against 0.30 million for the line.
 void LabelGlyphs::MakeOutlines()
 {
     constexpr double spacing = 2 * labelOverhang;
