@@ -65,12 +65,25 @@ void AddPlaced(QPainterPath& path, const QPainterPath::Element* outline, std::si
 // The contours come in the order of the line's glyphs, and the letter spacing
 // of two overhangs keeps the glyphs apart, so where a contour starts tells
 // whose it is.
-int Owner(const std::array<double, glyphCount>& origins, int previous, double x)
+int Owner(const std::array<double, glyphCount>& origins, int count, int previous, double x)
 {
     int owner = previous;
-    while (owner + 1 < int(origins.size()) && x >= origins[owner + 1] - labelOverhang)
+    while (owner + 1 < count && x >= origins[owner + 1] - labelOverhang)
         ++owner;
     return owner;
+}
+
+unsigned Bit(std::size_t glyph)
+{
+    return 1u << glyph;
+}
+
+unsigned GlyphsOf(const std::string& text)
+{
+    unsigned glyphs = 0;
+    for (const char c : text)
+        glyphs |= Bit(c == '-' ? minusGlyph : std::size_t(c - '0'));
+    return glyphs;
 }
 
 }  // namespace
@@ -105,36 +118,51 @@ void LabelGlyphs::Measure()
 }
 
 // Every call of Qt's outline maker sets the font's hinter up afresh, at five
-// times the cost of a glyph, so the outlines of all the characters come from
-// one line of text: one raw font's outline a glyph took 1.24 million
-// instructions a paint (callgrind) against 0.30 million for the line.
-void LabelGlyphs::MakeOutlines()
+// times the cost of a glyph, so the outlines of all the characters wanted
+// come from one line of text: one raw font's outline a glyph took 1.24
+// million instructions a paint (callgrind) against 0.30 million for the line.
+void LabelGlyphs::MakeOutlines(unsigned wanted)
 {
     constexpr double spacing = 2 * labelOverhang;
+    std::array<std::size_t, glyphCount> members;
     std::array<double, glyphCount> origins;
+    std::array<char, glyphCount> text;
+    int count = 0;
     double x = 0;
-    for (int i = 0; i < int(glyphs.size()); ++i) {
-        origins[i] = x;
-        x += glyphs[i].advance + spacing;
-    }
+    for (std::size_t i = 0; i < glyphCount; ++i)
+        if (wanted & Bit(i)) {
+            members[count] = i;
+            origins[count] = x;
+            text[count++] = characters[i];
+            x += glyphs[i].advance + spacing;
+        }
     QFont spaced = font;
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     QPainterPath line;
-    line.addText(0, 0, spaced, QLatin1String(characters.data(), int(characters.size())));
-    const int count = line.elementCount();
-    outlines.reserve(std::size_t(count));
+    line.addText(0, 0, spaced, QLatin1String(text.data(), count));
+    const int elements = line.elementCount();
+    outlines.reserve(outlines.size() + std::size_t(elements));
     int owner = 0;
-    for (int e = 0; e < count; ++e) {
+    for (int e = 0; e < elements; ++e) {
         const QPainterPath::Element element = line.elementAt(e);
         if (element.isMoveTo()) {
-            owner = Owner(origins, owner, element.x);
-            if (glyphs[owner].first == glyphs[owner].last)
-                glyphs[owner].first = outlines.size();
+            owner = Owner(origins, count, owner, element.x);
+            Glyph& started = glyphs[members[owner]];
+            if (started.first == started.last)
+                started.first = outlines.size();
         }
         outlines.push_back(ToGrid(element, origins[owner]));
-        glyphs[owner].last = outlines.size();
+        glyphs[members[owner]].last = outlines.size();
     }
-    outlined = true;
+    outlined |= wanted;
+}
+
+void LabelGlyphs::Expect(int largest)
+{
+    expected = Bit(minusGlyph);
+    for (int digit = 0; digit <= 9; ++digit)
+        if (largest >= 10 || (digit >= 1 && digit <= largest))
+            expected |= Bit(std::size_t(digit));
 }
 
 double LabelGlyphs::Width(int label)
@@ -180,8 +208,9 @@ QPainterPath LabelGlyphs::Outline(int label, double left, double top)
 
 QPainterPath LabelGlyphs::Built(const std::string& text, QPointF origin)
 {
-    if (!outlined)
-        MakeOutlines();
+    const unsigned missing = GlyphsOf(text) & ~outlined;
+    if (missing)
+        MakeOutlines((missing | expected) & ~outlined);
     std::size_t elements = 0;
     for (const char c : text)
         elements += Of(c).last - Of(c).first;

@@ -25,6 +25,7 @@ private slots:
     void labelOfOne();
     void sameAsPlainDrawing_data();
     void sameAsPlainDrawing();
+    void outlinesAsAddText_data();
     void outlinesAsAddText();
     void linesAsInWholePaint_data();
     void linesAsInWholePaint();
@@ -199,17 +200,27 @@ void FrameTest::sameAsPlainDrawing()
     QCOMPARE(LargestDifference(image, reference), 0);
 }
 
+void FrameTest::outlinesAsAddText_data()
+{
+    QTest::addColumn<int>("expected");
+    QTest::newRow("every glyph at once") << 0;
+    QTest::newRow("the digits to 3 first, the rest when asked for") << 3;
+}
+
 // Each label's outline has the very elements of Qt's addText of it, drawn
 // for the first time and again at other places, as on the other axis:
 // placement that rounds twice passes the pixel comparisons as long as no
 // edge pixel tips.
 void FrameTest::outlinesAsAddText()
 {
+    QFETCH(int, expected);
     const QFont font = LabelFont();
     const double ascent = QFontMetricsF(font).ascent();
     LabelGlyphs glyphs;
+    if (expected)
+        glyphs.Expect(expected);
     const QPointF places[] = {{0, 0}, {505, 238}, {-3, 1071}, {3313, -17}, {-1919, 2147}};
-    for (const int label : {1, -1, 7, 10, -47, 908, -3456})
+    for (const int label : {1, -1, -3, 7, 10, -47, 908, -3456})
         for (const QPointF place : places) {
             QPainterPath plain;
             plain.addText(place.x(), place.y() + ascent, font, QString::number(label));
