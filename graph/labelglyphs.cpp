@@ -7,7 +7,7 @@
 #include "graph/labelglyphs.h"
 
 #include <algorithm>  // std::max
-#include <cstdint>
+#include <cstdint>  // std::int64_t
 #include <string>
 
 #include <QRawFont>

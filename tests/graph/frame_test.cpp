@@ -2,8 +2,8 @@
 #include <cmath>  // std::abs, std::trunc
 
 #include <QFontMetricsF>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 
 #include "graph/labelglyphs.h"
