@@ -101,9 +101,9 @@ QFont LabelFont()
     return font;
 }
 
-// The raw font of the label font is the face its text is drawn in; asked
-// for the metrics of all the characters at once, it takes neither the lock
-// that each call of QFontMetricsF takes nor a text layout.
+// The raw font of the label font is the face its text is drawn in, with the
+// same metrics to the bit; it looks the font's engine up once for all the
+// characters, where QFontMetricsF does so under a lock at every call.
 void LabelGlyphs::Measure()
 {
     font = LabelFont();
