@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <QFont>
@@ -24,9 +26,11 @@ inline constexpr double labelOverhang = labelPixelSize;
 
 // A paint issues dozens of labels made of a few characters, and making a
 // glyph's outline costs more than filling it, so each outline is made once,
-// when the first label is drawn, and copied into every label. The font is
-// measured only when a label's place is first asked for: a paint that shows
-// no label never sets the font up. Lives for one paint.
+// when the first label is drawn, for only the characters of the labels to
+// come, and copied into every label; a label drawn again, as on the other
+// axis, has the points of its first path moved. The font is measured only
+// when a label's place is first asked for: a paint that shows no label never
+// sets the font up. Lives for one paint.
 class LabelGlyphs {
 public:
     // The ten digits in order, then the minus sign.
@@ -41,21 +45,34 @@ public:
     // The outline of the label with its first character cell's top-left
     // corner at (left, top).
     QPainterPath Outline(int label, double left, double top);
+    // The labels drawn from now on lie from -largest to largest: the first
+    // outlines made are those of their characters alone. A label outside
+    // still gets its outline, at the cost of a second line of text.
+    void Expect(int largest);
 
 private:
     struct Glyph {
-        // In grid units from the cell's left edge on the baseline.
-        std::vector<QPainterPath::Element> outline;
+        // The glyph's elements in outlines, from first to before last.
+        std::size_t first = 0;
+        std::size_t last = 0;
         double advance = 0;
     };
 
     const Glyph& Of(char c) const;
     void Measure();
-    void MakeOutlines();
+    void MakeOutlines(unsigned wanted);
+    QPainterPath Built(const std::string& text, QPointF origin);
+    QPainterPath Moved(QPainterPath outline, const std::string& text, QPointF origin);
 
+    QFont font;
     std::array<Glyph, characters.size()> glyphs;
+    // Of every glyph, in grid units from its cell's left edge on the baseline.
+    std::vector<QPainterPath::Element> outlines;
+    std::unordered_map<int, QPainterPath> drawn;
     double ascent = 0;
     double height = 0;
     bool measured = false;
-    bool outlined = false;
+    // Sets of glyphs, a bit each in the order of characters.
+    unsigned outlined = 0;
+    unsigned expected = (1u << characters.size()) - 1;
 };

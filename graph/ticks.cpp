@@ -128,6 +128,7 @@ void DrawTicks(QPainter& painter, const PlotFrame& frame)
     // In the order of a plain paint, where antialiased edges of neighbours
     // may meet.
     const int last = std::max(horizontal.GreatestK(), vertical.GreatestK());
+    glyphs.Expect(last);
     for (int k = std::min(horizontal.LeastK(), vertical.LeastK()); k <= last; ++k)
         for (const int j : {-k, k}) {
             if (horizontal.Holds(j))

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 
 #include "graph/labelglyphs.h"
@@ -24,6 +25,8 @@ private slots:
     void labelOfOne();
     void sameAsPlainDrawing_data();
     void sameAsPlainDrawing();
+    void outlinesAsAddText_data();
+    void outlinesAsAddText();
     void linesAsInWholePaint_data();
     void linesAsInWholePaint();
 };
@@ -195,6 +198,46 @@ void FrameTest::sameAsPlainDrawing()
     const KeepOnFailure keep(image);
     const KeepOnFailure keepReference(reference, "_plain");
     QCOMPARE(LargestDifference(image, reference), 0);
+}
+
+void FrameTest::outlinesAsAddText_data()
+{
+    QTest::addColumn<int>("expected");
+    QTest::newRow("every glyph at once") << 0;
+    QTest::newRow("the digits to 3 first, the rest when asked for") << 3;
+}
+
+// Each label's outline has the very elements of Qt's addText of it, drawn
+// for the first time and again at other places, as on the other axis:
+// placement that rounds twice passes the pixel comparisons as long as no
+// edge pixel tips.
+void FrameTest::outlinesAsAddText()
+{
+    QFETCH(int, expected);
+    const QFont font = LabelFont();
+    const double ascent = QFontMetricsF(font).ascent();
+    LabelGlyphs glyphs;
+    if (expected)
+        glyphs.Expect(expected);
+    const QPointF places[] = {{0, 0}, {505, 238}, {-3, 1071}, {3313, -17}, {-1919, 2147}};
+    for (const int label : {1, -1, -3, 7, 10, -47, 908, -3456})
+        for (const QPointF place : places) {
+            QPainterPath plain;
+            plain.addText(place.x(), place.y() + ascent, font, QString::number(label));
+            const QPainterPath ours = glyphs.Outline(label, place.x(), place.y());
+            const QString where = QStringLiteral("label %1 at (%2, %3)")
+                                      .arg(label)
+                                      .arg(place.x())
+                                      .arg(place.y());
+            QCOMPARE(ours.fillRule(), Qt::WindingFill);
+            QVERIFY2(ours.elementCount() == plain.elementCount(), qPrintable(where));
+            for (int e = 0; e < plain.elementCount(); ++e) {
+                const QPainterPath::Element a = ours.elementAt(e);
+                const QPainterPath::Element b = plain.elementAt(e);
+                QVERIFY2(a.type == b.type && a.x == b.x && a.y == b.y,
+                         qPrintable(where + QStringLiteral(", element %1").arg(e)));
+            }
+        }
 }
 
 void FrameTest::linesAsInWholePaint_data()
