@@ -14,19 +14,6 @@
 #define GRAMMAR_LEVEL inline
 #endif
 
-namespace {
-
-// Each "(", unary "-" and function name nests one Factor deeper. At 999
-// levels, the deepest that parses, the deepest shape is «((( ... x», a Sum in
-// every level: 144 bytes a level, 140 KB, in a release build and 496 bytes,
-// 484 KB, in the AddressSanitizer debug build. Function names («abs abs ...»)
-// take 80 and 384 bytes a level, unary minus 112 and 240. All stay well
-// inside the 1 MB that the smallest main-thread stacks give, and far deeper
-// than anything a person types.
-constexpr int maxDepth = 1000;
-
-}  // namespace
-
 // Called just before a Factor starts inside another (from InnerFactor, and
 // after a parenthesis), with nothing read in between: the failure has the
 // position that the inner Factor would give it.
@@ -92,23 +79,21 @@ double ExpressionEvaluator::Factor()
 // name. The alternatives begin with different bytes.
 GRAMMAR_LEVEL double ExpressionEvaluator::FactorInPlace()
 {
-    const char c = *cursor;
-    if (c == 'x' && !byteclass::IsIdByte(cursor[1])) {
-        ++cursor;
-        SkipBlanks();
+    if (TakeX())
         return x;
-    }
+    const char c = *cursor;
     if (byteclass::IsDigit(c) && !byteclass::Is(cursor[1], byteclass::numberPart)) {
         ++cursor;
         SkipBlanks();
         return c - '0';
     }
     if (AtId()) {
-        const nametable::Callable call = nametable::Find(TakeShortId());
+        const std::uint32_t id = TakeShortId();
+        const nametable::Entry& entry = nametable::SlotOf(id);
         // The misspelling is the system's own text: leave it as it stands.
-        if (call == nullptr)
+        if (entry.id != id)
             Fail("Unrecongnized identifier");
-        return call(Reader(this));
+        return entry.call(Reader(this));
     }
     return FactorRest();
 }
