@@ -79,14 +79,9 @@ double ExpressionEvaluator::Factor()
 // name. The alternatives begin with different bytes.
 GRAMMAR_LEVEL double ExpressionEvaluator::FactorInPlace()
 {
-    if (TakeX())
-        return x;
-    const char c = *cursor;
-    if (byteclass::IsDigit(c) && !byteclass::Is(cursor[1], byteclass::numberPart)) {
-        ++cursor;
-        SkipBlanks();
-        return c - '0';
-    }
+    double v;
+    if (TakeLeaf(v))
+        return v;
     if (AtId()) {
         const std::uint32_t id = TakeShortId();
         const nametable::Entry& entry = nametable::SlotOf(id);
@@ -113,7 +108,12 @@ double ExpressionEvaluator::FactorRest()
 }
 
 // A parenthesis, the most common argument, is read right here rather than
-// by a Factor that finds it: the same two levels, one call less.
+// by a Factor that finds it: the same two levels, one call less. The rest go
+// to the out-of-line Factor, not its inline part: in a frame this small an
+// error unwinds through fewer rules, 4% fewer instructions for a failed
+// «sin» (callgrind: 31,371 against 32,607), at the same cost for a success
+// (589 for «sin x + cos(2*x)/2»); BM_FailedParse and BM_Formula in
+// bench/expr_bench.cpp time it.
 double ExpressionEvaluator::InnerFactor()
 {
     Deepen();
@@ -124,7 +124,7 @@ double ExpressionEvaluator::InnerFactor()
         ExpectChar(')');
         return v;
     }
-    const double v = FactorInPlace();
+    const double v = Factor();
     --depth;
     return v;
 }

@@ -32,7 +32,7 @@ private:
     // The Factor that a unary "-" or a function name reads: one level deeper.
     double InnerFactor();
     double Argument();
-    bool TakeX();
+    bool TakeLeaf(double& v);
     void Deepen();
 
     // Against runaway nesting: the Factors now running around the current one.
@@ -53,10 +53,17 @@ private:
     static constexpr int maxDepth = 1000;
 };
 
-// An x that no other identifier byte follows, taken with the blanks after it.
-inline bool ExpressionEvaluator::TakeX()
+// A leaf, read where it stands: an x that no other identifier byte follows,
+// or a digit that no other byte of a number follows, which give what the name
+// and the number would; taken with the blanks after it.
+inline bool ExpressionEvaluator::TakeLeaf(double& v)
 {
-    if (cursor[0] != 'x' || byteclass::IsIdByte(cursor[1]))
+    const char c = *cursor;
+    if (c == 'x' && !byteclass::IsIdByte(cursor[1]))
+        v = x;
+    else if (byteclass::IsDigit(c) && !byteclass::Is(cursor[1], byteclass::numberPart))
+        v = c - '0';
+    else
         return false;
     ++cursor;
     SkipBlanks();
@@ -73,11 +80,12 @@ inline bool ExpressionEvaluator::TakeX()
 inline double ExpressionEvaluator::Argument()
 {
     if (depth < maxDepth - 2) {
-        if (TakeX())
-            return x;
+        double v;
+        if (TakeLeaf(v))
+            return v;
         if (TakeChar('(')) {
             depth += 2;
-            const double v = Sum();
+            v = Sum();
             depth -= 2;
             ExpectChar(')');
             return v;
