@@ -26,11 +26,11 @@ void ExpressionEvaluator::Deepen()
 // Product, Power and the common Factors are inline so that Sum's loop holds
 // them: an operand that is a leaf costs no call at all, and one that is a name
 // one call, to its entry. Each loop has a single operand call site, so the
-// code is inlined once. Against the three out of line, that saves 17 to 18%
-// of the instructions of an Evaluate (callgrind: 622 against 755 for
-// «sin x + cos(2*x)/2», 938 against 1130 for «sqrt(abs x) * ln(abs x + 1) +
-// atan x / pi»), and 6% against plain `inline`, which GCC leaves out (660,
-// 994); the BM_Formula benchmarks of bench/expr_bench.cpp time it.
+// code is inlined once. Against the three out of line, that saves 18 to 19%
+// of the instructions of an Evaluate (callgrind: 589 against 724 for
+// «sin x + cos(2*x)/2», 857 against 1049 for «sqrt(abs x) * ln(abs x + 1) +
+// atan x / pi»), and 10 to 11% against plain `inline`, which GCC leaves out
+// (655, 964); the BM_Formula benchmarks of bench/expr_bench.cpp time it.
 
 // Sum = Product { ("+" | "-") Product }
 // Of two NaNs, which one a sum or a product keeps is up to the compiler's

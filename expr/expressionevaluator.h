@@ -37,9 +37,9 @@ private:
 
     // Against runaway nesting: the Factors now running around the current one.
     // It changes and is checked only where a Factor nests another, so that a
-    // number or a constant, most Factors, never touches it: 4 to 5% fewer
-    // instructions per Evaluate than a count in every Factor (callgrind: 622
-    // against 648 for «sin x + cos(2*x)/2», 639 against 672 for
+    // number or a constant, most Factors, never touches it: 5 to 9% fewer
+    // instructions per Evaluate than a count in every Factor (callgrind: 589
+    // against 620 for «sin x + cos(2*x)/2», 642 against 706 for
     // «x^3 - 2*x^2 + x - 1»; BM_Formula in bench/expr_bench.cpp times it).
     int depth = 0;
     // Each "(", unary "-" and function name nests one Factor deeper; this many
@@ -70,12 +70,12 @@ inline bool ExpressionEvaluator::TakeLeaf(double& v)
     return true;
 }
 
-// A function's argument: InnerFactor, with its two most common shapes, x and
-// a parenthesis, read in the table entry itself while the bound is two levels
-// away. That spares the entry a call and a frame for most arguments: 6% of
+// A function's argument: InnerFactor, with its two most common shapes, a leaf
+// and a parenthesis, read in the table entry itself while the bound is two
+// levels away. That spares the entry a call and a frame for most arguments: 6% of
 // the instructions of an Evaluate of «sqrt(abs x) * ln(abs x + 1) + atan x /
-// pi» (callgrind: 881 against 938), 3% of «sin x + cos(2*x)/2» (600 against
-// 619) and 1% of the long text of every function (5694 against 5771);
+// pi» (callgrind: 857 against 910), 3% of «sin x + cos(2*x)/2» (589 against
+// 607) and 2% of the long text of every function (5507 against 5605);
 // BM_Formula in bench/expr_bench.cpp times it.
 inline double ExpressionEvaluator::Argument()
 {

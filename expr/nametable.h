@@ -91,9 +91,9 @@ static_assert(multiplier != 0, "no multiplier gives every name a slot of its own
 
 // An empty slot holds an id that no name packs to, not even a long one (0),
 // so a matching id alone says that the slot holds that name, and the grammar
-// tests nothing else: 2 to 3% fewer instructions per Evaluate with names than
-// a test of the callable too (callgrind: 851 against 881 for «sqrt(abs x) *
-// ln(abs x + 1) + atan x / pi», 5518 against 5694 for the long text of
+// tests nothing else: 1 to 2% fewer instructions per Evaluate with names than
+// a test of the callable too (callgrind: 857 against 875 for «sqrt(abs x) *
+// ln(abs x + 1) + atan x / pi», 5507 against 5563 for the long text of
 // every function); BM_Formula in bench/expr_bench.cpp times it.
 struct Entry {
     std::uint32_t id = 0xffffffffu;
@@ -111,10 +111,11 @@ constexpr std::array<Entry, 1 << slotBits> MakeSlots()
 inline constexpr std::array<Entry, 1 << slotBits> slots = MakeSlots();
 
 // Exact, case-sensitive match of the whole name, as PackName packs it;
-// nullptr when absent. One slot instead of a scan of the names: 2.1 ns
-// against 5.0 ns a lookup (BM_NameLookup in bench/expr_bench.cpp), 9 to 14%
-// of the instructions of an Evaluate with names (callgrind: 938 against 1085
-// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi»).
+// nullptr when absent. One slot instead of a scan of the names: 1.5 ns
+// against 2.9 ns a lookup (BM_NameLookup in bench/expr_bench.cpp), 12 to 17%
+// of the instructions of an Evaluate with names (callgrind: 857 against 1033
+// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi», 5507 against 6272 for the
+// long text of every function).
 inline const Entry& SlotOf(std::uint32_t id)
 {
     return slots[Slot(id, multiplier)];
