@@ -93,10 +93,16 @@ GRAMMAR_LEVEL double ExpressionEvaluator::FactorInPlace()
     return FactorRest();
 }
 
+// A parenthesis first and a number that starts with a digit next: 2% fewer
+// instructions for «x^3 - 20*x^2 + 15*x - 100» (callgrind: 848 against 863)
+// than the order of the grammar rule, for 4% more in an error that unwinds
+// through parentheses (39,189 against 37,785 for «(((x»), which happens once
+// a paint: the unwinder reads the rules of this frame up to the call of Sum,
+// and the compiler's layout decides how many stand ahead of it.
+// BM_Formula/numbers and BM_FailedParse/parenthesis in bench/expr_bench.cpp
+// time it.
 double ExpressionEvaluator::FactorRest()
 {
-    if (TakeChar('-'))
-        return -InnerFactor();
     if (TakeChar('(')) {
         Deepen();
         const double v = Sum();
@@ -104,6 +110,10 @@ double ExpressionEvaluator::FactorRest()
         ExpectChar(')');
         return v;
     }
+    if (byteclass::IsDigit(*cursor))
+        return TakeNumber();
+    if (TakeChar('-'))
+        return -InnerFactor();
     return TakeNumber();
 }
 
