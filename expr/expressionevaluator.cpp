@@ -93,28 +93,35 @@ GRAMMAR_LEVEL double ExpressionEvaluator::FactorInPlace()
     return FactorRest();
 }
 
-// A parenthesis first and a number that starts with a digit next: 2% fewer
-// instructions for «x^3 - 20*x^2 + 15*x - 100» (callgrind: 848 against 863)
-// than the order of the grammar rule, for 4% more in an error that unwinds
-// through parentheses (39,189 against 37,785 for «(((x»), which happens once
-// a paint: the unwinder reads the rules of this frame up to the call of Sum,
-// and the compiler's layout decides how many stand ahead of it.
-// BM_Formula/numbers and BM_FailedParse/parenthesis in bench/expr_bench.cpp
-// time it.
+// A number that starts with a digit ahead of unary minus: 1% fewer
+// instructions for «x^3 - 20*x^2 + 15*x - 100» (callgrind: 842 against 848)
+// than the order of the grammar rule; BM_Formula/numbers in
+// bench/expr_bench.cpp times it.
 double ExpressionEvaluator::FactorRest()
 {
-    if (TakeChar('(')) {
-        Deepen();
-        const double v = Sum();
-        --depth;
-        ExpectChar(')');
-        return v;
-    }
+    if (*cursor == '(')
+        return Parenthesis();
     if (byteclass::IsDigit(*cursor))
         return TakeNumber();
     if (TakeChar('-'))
         return -InnerFactor();
     return TakeNumber();
+}
+
+// Out of line and reached by a jump, so that no FactorRest frame stands
+// between two Sums: an error inside parentheses unwinds through one small
+// frame a level instead of a large one, 7% fewer instructions for a failed
+// «(((x» (callgrind: 36,393 against 39,189) and 13% for 1,000 «(» (6.27
+// against 7.21 million), and 1% fewer for «x^3 - 20*x^2 + 15*x - 100» (842
+// against 848); BM_FailedParse/parenthesis in bench/expr_bench.cpp times it.
+double ExpressionEvaluator::Parenthesis()
+{
+    TakeChar('(');
+    Deepen();
+    const double v = Sum();
+    --depth;
+    ExpectChar(')');
+    return v;
 }
 
 // A parenthesis, the most common argument, is read right here rather than

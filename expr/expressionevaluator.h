@@ -29,6 +29,7 @@ private:
     // Factor in two parts: the common cases inline, the others out of line.
     double FactorInPlace();
     double FactorRest();
+    double Parenthesis();
     // The Factor that a unary "-" or a function name reads: one level deeper.
     double InnerFactor();
     double Argument();
