@@ -131,7 +131,7 @@ std::string CParser::TakeId()
 void CParser::Fail(const char* message) const
 {
     constexpr int mostDigits = 11;  // -2147483648
-    char position[2 * mostDigits + 5];
+    char position[sizeof "(,): " + 2 * mostDigits];
     char* p = position;
     *p++ = '(';
     p = std::to_chars(p, p + mostDigits, line).ptr;

@@ -45,11 +45,11 @@ private:
     int depth = 0;
     // Each "(", unary "-" and function name nests one Factor deeper; this many
     // levels do not parse. At 999 levels, the deepest that parses, the deepest
-    // shape is «2^(2^( ... x», a Power and a Sum in every level: 152 bytes a
-    // level, 148 KB, in a release build and 688 bytes, 680 KB, in the
-    // AddressSanitizer debug build. «((( ... x» takes 144 and 512 bytes a
-    // level, function names («abs abs ...») 96 and 432, unary minus 112 and
-    // 240. All stay inside the 1 MB that the smallest main-thread stacks give,
+    // shape is «2^(2^( ... x», a Power and a Sum in every level: 128 bytes a
+    // level, 136 KB, in a release build and 880 bytes, 887 KB, in the
+    // AddressSanitizer debug build. «((( ... x» takes 128 and 672 bytes a
+    // level, function names («abs abs ...») 80 and 593, unary minus 80 and
+    // 288. All stay inside the 1 MB that the smallest main-thread stacks give,
     // and far deeper than anything a person types.
     static constexpr int maxDepth = 1000;
 };
