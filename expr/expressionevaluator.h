@@ -76,7 +76,7 @@ inline bool ExpressionEvaluator::TakeLeaf(double& v)
 // levels away. That spares the entry a call and a frame for most arguments: 6% of
 // the instructions of an Evaluate of «sqrt(abs x) * ln(abs x + 1) + atan x /
 // pi» (callgrind: 857 against 910), 3% of «sin x + cos(2*x)/2» (589 against
-// 607) and 2% of the long text of every function (5475 against 5573);
+// 607) and 2% of the long text of every function (5469 against 5567);
 // BM_Formula in bench/expr_bench.cpp times it.
 inline double ExpressionEvaluator::Argument()
 {

@@ -93,7 +93,7 @@ static_assert(multiplier != 0, "no multiplier gives every name a slot of its own
 // so a matching id alone says that the slot holds that name, and the grammar
 // tests nothing else: 1 to 2% fewer instructions per Evaluate with names than
 // a test of the callable too (callgrind: 857 against 875 for «sqrt(abs x) *
-// ln(abs x + 1) + atan x / pi», 5475 against 5531 for the long text of
+// ln(abs x + 1) + atan x / pi», 5469 against 5525 for the long text of
 // every function); BM_Formula in bench/expr_bench.cpp times it.
 struct Entry {
     std::uint32_t id = 0xffffffffu;
@@ -114,7 +114,7 @@ inline constexpr std::array<Entry, 1 << slotBits> slots = MakeSlots();
 // nullptr when absent. One slot instead of a scan of the names: 1.5 ns
 // against 2.9 ns a lookup (BM_NameLookup in bench/expr_bench.cpp), 12 to 17%
 // of the instructions of an Evaluate with names (callgrind: 857 against 1033
-// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi», 5475 against 6240 for the
+// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi», 5469 against 6234 for the
 // long text of every function).
 inline const Entry& SlotOf(std::uint32_t id)
 {
