@@ -115,29 +115,55 @@ bool SameValues(const char* text, Native native)
     return true;
 }
 
+struct Turns {
+    Clock::duration first{};
+    Clock::duration second{};
+};
+
+// Both functions over every sample, in turns, for as long as the state runs.
+template <class First, class Second>
+Turns InTurns(benchmark::State& state, First first, Second second)
+{
+    Turns turns;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < samples; ++i)
+            benchmark::DoNotOptimize(first(Abscissa(i)));
+        const auto middle = Clock::now();
+        for (int i = 0; i < samples; ++i)
+            benchmark::DoNotOptimize(second(Abscissa(i)));
+        turns.second += Clock::now() - middle;
+        turns.first += middle - start;
+    }
+    return turns;
+}
+
 void BM_Formula(benchmark::State& state, const std::string& text, Native native)
 {
     if (!SameValues(text.c_str(), native)) {
         state.SkipWithError("Evaluate and the native formula disagree");
         return;
     }
-    Clock::duration evaluate{};
-    Clock::duration direct{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        for (int i = 0; i < samples; ++i)
-            benchmark::DoNotOptimize(Evaluate(text.c_str(), Abscissa(i)));
-        const auto middle = Clock::now();
-        for (int i = 0; i < samples; ++i)
-            benchmark::DoNotOptimize(native(Abscissa(i)));
-        direct += Clock::now() - middle;
-        evaluate += middle - start;
-    }
+    const Turns turns = InTurns(
+        state, [&](double x) { return Evaluate(text.c_str(), x); }, native);
     const double calls = static_cast<double>(state.iterations()) * samples;
-    state.counters["Evaluate_ns"] = Seconds(evaluate) * 1e9 / calls;
-    state.counters["native_ns"] = Seconds(direct) * 1e9 / calls;
-    state.counters["ratio"] = Seconds(evaluate) / Seconds(direct);
+    state.counters["Evaluate_ns"] = Seconds(turns.first) * 1e9 / calls;
+    state.counters["native_ns"] = Seconds(turns.second) * 1e9 / calls;
+    state.counters["ratio"] = Seconds(turns.first) / Seconds(turns.second);
     state.counters["chars"] = static_cast<double>(text.size());
+}
+
+// A text that fails, as one does while it is typed, beside the same text
+// finished: what the error costs.
+void BM_FailedParse(benchmark::State& state, const char* failing, const char* finished)
+{
+    const Turns turns = InTurns(
+        state, [&](double x) { return Evaluate(failing, x); },
+        [&](double x) { return Evaluate(finished, x); });
+    const double calls = static_cast<double>(state.iterations()) * samples;
+    state.counters["failed_ns"] = Seconds(turns.first) * 1e9 / calls;
+    state.counters["finished_ns"] = Seconds(turns.second) * 1e9 / calls;
+    state.counters["ratio"] = Seconds(turns.first) / Seconds(turns.second);
 }
 
 // The names of a text as the tokenizer packs them, in the order they stand.
@@ -206,5 +232,8 @@ BENCHMARK_CAPTURE(BM_Formula, sqrt_ln_atan,
 BENCHMARK_CAPTURE(BM_Formula, many_names, std::string(manyNames), NativeManyNames);
 BENCHMARK_CAPTURE(BM_Formula, every_function, std::string(everyFunction), NativeEveryFunction);
 BENCHMARK_CAPTURE(BM_Formula, long_100k, LongText(), NativeLong);
+BENCHMARK_CAPTURE(BM_FailedParse, sin, "sin", "sin x");
+BENCHMARK_CAPTURE(BM_FailedParse, power, "x^", "x^2");
+BENCHMARK_CAPTURE(BM_FailedParse, parenthesis, "sqrt(abs x", "sqrt(abs x)");
 
 }  // namespace

@@ -134,7 +134,7 @@ inline std::uint32_t CParser::TakeShortId()
 // from the same byte when anything else stands there. Beyond 19 digits the
 // integer wraps, unused. One digit is a leaf that the grammar reads itself;
 // for the longer numbers this saves 11% of the instructions of an Evaluate of
-// «x^3 - 20*x^2 + 15*x - 100» (callgrind: 856 against 959);
+// «x^3 - 20*x^2 + 15*x - 100» (callgrind: 842 against 951);
 // BM_Formula/numbers in bench/expr_bench.cpp times it.
 inline double CParser::TakeNumber()
 {

@@ -14,19 +14,6 @@
 #define GRAMMAR_LEVEL inline
 #endif
 
-namespace {
-
-// Each "(", unary "-" and function name nests one Factor deeper. At 999
-// levels, the deepest that parses, the deepest shape is «((( ... x», a Sum in
-// every level: 144 bytes a level, 140 KB, in a release build and 496 bytes,
-// 484 KB, in the AddressSanitizer debug build. Function names («abs abs ...»)
-// take 80 and 384 bytes a level, unary minus 112 and 240. All stay well
-// inside the 1 MB that the smallest main-thread stacks give, and far deeper
-// than anything a person types.
-constexpr int maxDepth = 1000;
-
-}  // namespace
-
 // Called just before a Factor starts inside another (from InnerFactor, and
 // after a parenthesis), with nothing read in between: the failure has the
 // position that the inner Factor would give it.
@@ -39,11 +26,11 @@ void ExpressionEvaluator::Deepen()
 // Product, Power and the common Factors are inline so that Sum's loop holds
 // them: an operand that is a leaf costs no call at all, and one that is a name
 // one call, to its entry. Each loop has a single operand call site, so the
-// code is inlined once. Against the three out of line, that saves 17 to 18%
-// of the instructions of an Evaluate (callgrind: 622 against 755 for
-// «sin x + cos(2*x)/2», 938 against 1130 for «sqrt(abs x) * ln(abs x + 1) +
-// atan x / pi»), and 6% against plain `inline`, which GCC leaves out (660,
-// 994); the BM_Formula benchmarks of bench/expr_bench.cpp time it.
+// code is inlined once. Against the three out of line, that saves 18 to 19%
+// of the instructions of an Evaluate (callgrind: 589 against 724 for
+// «sin x + cos(2*x)/2», 857 against 1049 for «sqrt(abs x) * ln(abs x + 1) +
+// atan x / pi»), and 10 to 11% against plain `inline`, which GCC leaves out
+// (655, 964); the BM_Formula benchmarks of bench/expr_bench.cpp time it.
 
 // Sum = Product { ("+" | "-") Product }
 // Of two NaNs, which one a sum or a product keeps is up to the compiler's
@@ -92,43 +79,58 @@ double ExpressionEvaluator::Factor()
 // name. The alternatives begin with different bytes.
 GRAMMAR_LEVEL double ExpressionEvaluator::FactorInPlace()
 {
-    const char c = *cursor;
-    if (c == 'x' && !byteclass::IsIdByte(cursor[1])) {
-        ++cursor;
-        SkipBlanks();
-        return x;
-    }
-    if (byteclass::IsDigit(c) && !byteclass::Is(cursor[1], byteclass::numberPart)) {
-        ++cursor;
-        SkipBlanks();
-        return c - '0';
-    }
+    double v;
+    if (TakeLeaf(v))
+        return v;
     if (AtId()) {
-        const nametable::Callable call = nametable::Find(TakeShortId());
+        const std::uint32_t id = TakeShortId();
+        const nametable::Entry& entry = nametable::SlotOf(id);
         // The misspelling is the system's own text: leave it as it stands.
-        if (call == nullptr)
+        if (entry.id != id)
             Fail("Unrecongnized identifier");
-        return call(Reader(this));
+        return entry.call(Reader(this));
     }
     return FactorRest();
 }
 
+// A number that starts with a digit ahead of unary minus: 1% fewer
+// instructions for «x^3 - 20*x^2 + 15*x - 100» (callgrind: 842 against 848)
+// than the order of the grammar rule; BM_Formula/numbers in
+// bench/expr_bench.cpp times it.
 double ExpressionEvaluator::FactorRest()
 {
+    if (*cursor == '(')
+        return Parenthesis();
+    if (byteclass::IsDigit(*cursor))
+        return TakeNumber();
     if (TakeChar('-'))
         return -InnerFactor();
-    if (TakeChar('(')) {
-        Deepen();
-        const double v = Sum();
-        --depth;
-        ExpectChar(')');
-        return v;
-    }
     return TakeNumber();
 }
 
+// Out of line and reached by a jump, so that no FactorRest frame stands
+// between two Sums: an error inside parentheses unwinds through one small
+// frame a level instead of a large one, 7% fewer instructions for a failed
+// «(((x» (callgrind: 36,393 against 39,189) and 13% for 1,000 «(» (6.27
+// against 7.21 million), and 1% fewer for «x^3 - 20*x^2 + 15*x - 100» (842
+// against 848); BM_FailedParse/parenthesis in bench/expr_bench.cpp times it.
+double ExpressionEvaluator::Parenthesis()
+{
+    TakeChar('(');
+    Deepen();
+    const double v = Sum();
+    --depth;
+    ExpectChar(')');
+    return v;
+}
+
 // A parenthesis, the most common argument, is read right here rather than
-// by a Factor that finds it: the same two levels, one call less.
+// by a Factor that finds it: the same two levels, one call less. The rest go
+// to the out-of-line Factor, not its inline part: in a frame this small an
+// error unwinds through fewer rules, 4% fewer instructions for a failed
+// «sin» (callgrind: 31,371 against 32,607), at the same cost for a success
+// (589 for «sin x + cos(2*x)/2»); BM_FailedParse and BM_Formula in
+// bench/expr_bench.cpp time it.
 double ExpressionEvaluator::InnerFactor()
 {
     Deepen();
@@ -139,7 +141,7 @@ double ExpressionEvaluator::InnerFactor()
         ExpectChar(')');
         return v;
     }
-    const double v = FactorInPlace();
+    const double v = Factor();
     --depth;
     return v;
 }

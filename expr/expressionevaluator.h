@@ -16,7 +16,7 @@ struct ExpressionEvaluator : CParser {
     public:
         explicit Reader(ExpressionEvaluator* evaluator) : evaluator(evaluator) {}
         double X() const { return evaluator->x; }
-        double Argument() const { return evaluator->InnerFactor(); }
+        double Argument() const { return evaluator->Argument(); }
 
     private:
         ExpressionEvaluator* evaluator;
@@ -29,15 +29,68 @@ private:
     // Factor in two parts: the common cases inline, the others out of line.
     double FactorInPlace();
     double FactorRest();
+    double Parenthesis();
     // The Factor that a unary "-" or a function name reads: one level deeper.
     double InnerFactor();
+    double Argument();
+    bool TakeLeaf(double& v);
     void Deepen();
 
     // Against runaway nesting: the Factors now running around the current one.
     // It changes and is checked only where a Factor nests another, so that a
-    // number or a constant, most Factors, never touches it: 4 to 5% fewer
-    // instructions per Evaluate than a count in every Factor (callgrind: 622
-    // against 648 for «sin x + cos(2*x)/2», 639 against 672 for
+    // number or a constant, most Factors, never touches it: 5 to 9% fewer
+    // instructions per Evaluate than a count in every Factor (callgrind: 589
+    // against 620 for «sin x + cos(2*x)/2», 642 against 706 for
     // «x^3 - 2*x^2 + x - 1»; BM_Formula in bench/expr_bench.cpp times it).
     int depth = 0;
+    // Each "(", unary "-" and function name nests one Factor deeper; this many
+    // levels do not parse. At 999 levels, the deepest that parses, the deepest
+    // shape is «2^(2^( ... x», a Power and a Sum in every level: 128 bytes a
+    // level, 136 KB, in a release build and 880 bytes, 887 KB, in the
+    // AddressSanitizer debug build. «((( ... x» takes 128 and 672 bytes a
+    // level, function names («abs abs ...») 80 and 593, unary minus 80 and
+    // 288. All stay inside the 1 MB that the smallest main-thread stacks give,
+    // and far deeper than anything a person types.
+    static constexpr int maxDepth = 1000;
 };
+
+// A leaf, read where it stands: an x that no other identifier byte follows,
+// or a digit that no other byte of a number follows, which give what the name
+// and the number would; taken with the blanks after it.
+inline bool ExpressionEvaluator::TakeLeaf(double& v)
+{
+    const char c = *cursor;
+    if (c == 'x' && !byteclass::IsIdByte(cursor[1]))
+        v = x;
+    else if (byteclass::IsDigit(c) && !byteclass::Is(cursor[1], byteclass::numberPart))
+        v = c - '0';
+    else
+        return false;
+    ++cursor;
+    SkipBlanks();
+    return true;
+}
+
+// A function's argument: InnerFactor, with its two most common shapes, a leaf
+// and a parenthesis, read in the table entry itself while the bound is two
+// levels away. That spares the entry a call and a frame for most arguments: 6% of
+// the instructions of an Evaluate of «sqrt(abs x) * ln(abs x + 1) + atan x /
+// pi» (callgrind: 857 against 910), 3% of «sin x + cos(2*x)/2» (589 against
+// 607) and 2% of the long text of every function (5469 against 5567);
+// BM_Formula in bench/expr_bench.cpp times it.
+inline double ExpressionEvaluator::Argument()
+{
+    if (depth < maxDepth - 2) {
+        double v;
+        if (TakeLeaf(v))
+            return v;
+        if (TakeChar('(')) {
+            depth += 2;
+            v = Sum();
+            depth -= 2;
+            ExpectChar(')');
+            return v;
+        }
+    }
+    return InnerFactor();
+}

@@ -89,8 +89,14 @@ constexpr std::uint32_t FindMultiplier()
 inline constexpr std::uint32_t multiplier = FindMultiplier();
 static_assert(multiplier != 0, "no multiplier gives every name a slot of its own: raise slotBits");
 
+// An empty slot holds an id that no name packs to, not even a long one (0),
+// so a matching id alone says that the slot holds that name, and the grammar
+// tests nothing else: 1 to 2% fewer instructions per Evaluate with names than
+// a test of the callable too (callgrind: 857 against 875 for «sqrt(abs x) *
+// ln(abs x + 1) + atan x / pi», 5469 against 5525 for the long text of
+// every function); BM_Formula in bench/expr_bench.cpp times it.
 struct Entry {
-    std::uint32_t id = 0;  // no name packs to 0
+    std::uint32_t id = 0xffffffffu;
     Callable call = nullptr;
 };
 
@@ -105,13 +111,19 @@ constexpr std::array<Entry, 1 << slotBits> MakeSlots()
 inline constexpr std::array<Entry, 1 << slotBits> slots = MakeSlots();
 
 // Exact, case-sensitive match of the whole name, as PackName packs it;
-// nullptr when absent. One slot instead of a scan of the names: 2.1 ns
-// against 5.0 ns a lookup (BM_NameLookup in bench/expr_bench.cpp), 9 to 14%
-// of the instructions of an Evaluate with names (callgrind: 938 against 1085
-// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi»).
+// nullptr when absent. One slot instead of a scan of the names: 1.5 ns
+// against 2.9 ns a lookup (BM_NameLookup in bench/expr_bench.cpp), 12 to 17%
+// of the instructions of an Evaluate with names (callgrind: 857 against 1033
+// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi», 5469 against 6234 for the
+// long text of every function).
+inline const Entry& SlotOf(std::uint32_t id)
+{
+    return slots[Slot(id, multiplier)];
+}
+
 inline Callable Find(std::uint32_t id)
 {
-    const Entry& entry = slots[Slot(id, multiplier)];
+    const Entry& entry = SlotOf(id);
     return entry.id == id ? entry.call : nullptr;
 }
 

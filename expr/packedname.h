@@ -16,9 +16,9 @@ struct PackedName {
 
 // Reads the name that starts at p, an identifier start. The tokenizer calls
 // this for every name in the text, so the bytes that can pack are read in a
-// loop of four steps, unrolled: 6% fewer instructions per Evaluate of
+// loop of four steps, unrolled: 4% fewer instructions per Evaluate of
 // «sqrt(abs x) * ln(abs x + 1) + atan x / pi» than a loop to the end of the
-// name (callgrind: 938 against 996; BM_Formula/sqrt_ln_atan in
+// name (callgrind: 857 against 896; BM_Formula/sqrt_ln_atan in
 // bench/expr_bench.cpp times it).
 constexpr PackedName PackName(const char* p)
 {

@@ -325,6 +325,8 @@ TEST(CParser, ErrorPositions)
         {"\x02" "calc" "\x03" "40" "\x02" "ab", "calc(40,42): here"},
         {"\x02" "calc" "\x03" "40 " "\x02" "\n" "ab", "calc(41,3): here"},
         {"\x02" "m" "\x03" "2147483647" "\x02" "ab", "m(2147483647,-2147483647): here"},
+        {"\x02" "m" "\x03" "2147483647" "\x02" "\n" "\x02" "\x03" "-2147483648" "\x02" "ab",
+         "(-2147483648,-2147483646): here"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
