@@ -33,15 +33,12 @@ void ExpressionEvaluator::Deepen()
 // (655, 964); the BM_Formula benchmarks of bench/expr_bench.cpp time it.
 
 // Sum = Product { ("+" | "-") Product }
-// Of two NaNs, which one a sum or a product keeps is up to the compiler's
-// order of the operands; this order keeps the one that the reference
-// evaluator keeps in the debug and the fuzz builds.
 double ExpressionEvaluator::Sum()
 {
     double v = Product();
     while (const char op = TakeEither('+', '-')) {
         const double w = Product();
-        v = op == '+' ? w + v : v - w;
+        v = op == '+' ? v + w : v - w;
     }
     return v;
 }
@@ -52,7 +49,7 @@ GRAMMAR_LEVEL double ExpressionEvaluator::Product()
     double v = Power();
     while (const char op = TakeEither('*', '/')) {
         const double w = Power();
-        v = op == '*' ? w * v : v / w;
+        v = op == '*' ? v * w : v / w;
     }
     return v;
 }
