@@ -88,10 +88,8 @@ private:
     QPointF end;
 };
 
-// A paint of part of the canvas evaluates only the columns near it. The
-// caret's blink, a 10x15 repaint under the field, costs 26 us against 0.45 ms
-// for the whole 1920x1080 paint of «x» (bench BM_CaretBlink, Release), most
-// of it the ticks' share.
+// A paint of part of the canvas evaluates only the columns near it; what the
+// partial paint buys is at Paint in paint.h.
 //
 // The vertices that can change a pixel of column c lie within two columns of
 // it: a segment's stroke, half a pixel to either side of it, and the pixel of

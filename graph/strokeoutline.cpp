@@ -34,7 +34,6 @@ constexpr double smallestWedge = 1.0 / 16;
 constexpr int wedgeColumns = 32;
 
 struct Segment {
-    QPointF from;
     QPointF to;
     QPointF along;  // unit vector from `from` to `to`
     QPointF side;   // half a pixel across, to the left of `along` on screen
@@ -44,7 +43,7 @@ Segment MakeSegment(QPointF from, QPointF to)
 {
     const QPointF d = to - from;
     const QPointF along = d / std::hypot(d.x(), d.y());
-    return {from, to, along, QPointF(along.y(), -along.x()) * 0.5};
+    return {to, along, QPointF(along.y(), -along.x()) * 0.5};
 }
 
 double Cross(QPointF a, QPointF b)
@@ -120,7 +119,8 @@ void DrawBands(QPainter& painter, const QPointF* points, int count, QRgb colour)
     for (int i = 0; i + 1 < count; ++i) {
         const QPointF d = points[i + 1] - points[i];
         const double length = std::hypot(d.x(), d.y());
-        const int across = int(std::lround(ratio * length / std::max(std::abs(d.x()), std::abs(d.y()))));
+        const double mainLength = std::max(std::abs(d.x()), std::abs(d.y()));
+        const int across = int(std::lround(ratio * length / mainLength));
         if (across > 2) {
             wide.emplace_back(points[i], points[i + 1]);
             continue;
