@@ -7,6 +7,7 @@
 #include <string>
 
 #include "byteclass.h"
+#include "likely.h"
 #include "packedname.h"
 
 class CParser {
@@ -79,12 +80,12 @@ inline void CParser::SetText(const char* text)
 inline void CParser::SkipBlanks()
 {
     const char* p = cursor;
-    if (byteclass::Is(*p, byteclass::noBlank))
+    if (EXPR_LIKELY(byteclass::Is(*p, byteclass::noBlank)))
         return;
     if (*p == ' ')
         ++p;
     cursor = p;
-    if (byteclass::Is(*p, byteclass::noBlank) || (*p == '/' && p[1] != '/' && p[1] != '*'))
+    if (EXPR_LIKELY(byteclass::Is(*p, byteclass::noBlank)) || (*p == '/' && p[1] != '/' && p[1] != '*'))
         return;
     SkipBlanksAndComments();
 }
@@ -142,7 +143,7 @@ inline double CParser::TakeNumber()
     std::uint64_t exact = 0;
     for (; byteclass::IsDigit(*p); ++p)
         exact = exact * 10 + static_cast<unsigned>(*p - '0');
-    if (p == cursor || p - cursor > exactDigits || byteclass::Is(*p, byteclass::numberPart))
+    if (EXPR_UNLIKELY(p == cursor || p - cursor > exactDigits || byteclass::Is(*p, byteclass::numberPart)))
         return TakeNumberInFull();
     cursor = p;
     SkipBlanks();

@@ -54,11 +54,13 @@ GRAMMAR_LEVEL double ExpressionEvaluator::Product()
     return v;
 }
 
-// Power = Factor { "^" Factor }, left to right: 2^3^2 is 64.
+// Power = Factor { "^" Factor }, left to right: 2^3^2 is 64. Most operands
+// have no "^" after them, so its test is laid out to fall through when it
+// fails.
 GRAMMAR_LEVEL double ExpressionEvaluator::Power()
 {
     double v = FactorInPlace();
-    while (TakeChar('^'))
+    while (EXPR_UNLIKELY(TakeChar('^')))
         v = std::pow(v, Factor());
     return v;
 }
@@ -83,7 +85,7 @@ GRAMMAR_LEVEL double ExpressionEvaluator::FactorInPlace()
         const std::uint32_t id = TakeShortId();
         const nametable::Entry& entry = nametable::SlotOf(id);
         // The misspelling is the system's own text: leave it as it stands.
-        if (entry.id != id)
+        if (EXPR_UNLIKELY(entry.id != id))
             Fail("Unrecongnized identifier");
         return entry.call(Reader(this));
     }
@@ -141,4 +143,18 @@ double ExpressionEvaluator::InnerFactor()
     const double v = Factor();
     --depth;
     return v;
+}
+
+// A parenthesis, the most common argument after a leaf, is counted as its two
+// levels at once, ahead of InnerFactor.
+double ExpressionEvaluator::ArgumentRest()
+{
+    if (depth < maxDepth - 2 && TakeChar('(')) {
+        depth += 2;
+        const double v = Sum();
+        depth -= 2;
+        ExpectChar(')');
+        return v;
+    }
+    return InnerFactor();
 }

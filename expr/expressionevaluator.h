@@ -33,6 +33,8 @@ private:
     // The Factor that a unary "-" or a function name reads: one level deeper.
     double InnerFactor();
     double Argument();
+    // Argument's out-of-line part.
+    double ArgumentRest();
     bool TakeLeaf(double& v);
     void Deepen();
 
@@ -71,26 +73,19 @@ inline bool ExpressionEvaluator::TakeLeaf(double& v)
     return true;
 }
 
-// A function's argument: InnerFactor, with its two most common shapes, a leaf
-// and a parenthesis, read in the table entry itself while the bound is two
-// levels away. That spares the entry a call and a frame for most arguments: 6% of
-// the instructions of an Evaluate of «sqrt(abs x) * ln(abs x + 1) + atan x /
-// pi» (callgrind: 857 against 910), 3% of «sin x + cos(2*x)/2» (589 against
-// 607) and 2% of the long text of every function (5469 against 5567);
-// BM_Formula in bench/expr_bench.cpp times it.
+// A function's argument: InnerFactor, with its most common shape, a leaf, read
+// in the table entry itself while the bound is two levels away; anything else,
+// a parenthesis first, out of line. That spares the entry a call and a frame
+// for most arguments, and keeps each of the entries small, which the branch
+// predictor rewards more than the call that a parenthesis now costs:
+// Evaluate/native 4.16 against 4.24 for «sqrt(abs x) * ln(abs x + 1) + atan x
+// / pi» and 3.51 against 3.65 for the long text of every function, timed side
+// by side, against the parenthesis read in the entry too (BM_Formula in
+// bench/expr_bench.cpp times it).
 inline double ExpressionEvaluator::Argument()
 {
-    if (depth < maxDepth - 2) {
-        double v;
-        if (TakeLeaf(v))
-            return v;
-        if (TakeChar('(')) {
-            depth += 2;
-            v = Sum();
-            depth -= 2;
-            ExpectChar(')');
-            return v;
-        }
-    }
-    return InnerFactor();
+    double v;
+    if (EXPR_LIKELY(depth < maxDepth - 2) && TakeLeaf(v))
+        return v;
+    return ArgumentRest();
 }

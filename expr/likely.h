@@ -1,0 +1,12 @@
+// Which way a test usually goes, for the compiler's layout of the code: the
+// usual way falls straight through and the other one jumps. Only the speed
+// depends on it, never a value.
+#pragma once
+
+#if defined(__GNUC__)
+#define EXPR_LIKELY(condition) __builtin_expect(static_cast<bool>(condition), 1)
+#define EXPR_UNLIKELY(condition) __builtin_expect(static_cast<bool>(condition), 0)
+#else
+#define EXPR_LIKELY(condition) (condition)
+#define EXPR_UNLIKELY(condition) (condition)
+#endif
