@@ -33,7 +33,6 @@ private:
     // The Factor that a unary "-" or a function name reads: one level deeper.
     double InnerFactor();
     double Argument();
-    // Argument's out-of-line part.
     double ArgumentRest();
     bool TakeLeaf(double& v);
     void Deepen();
@@ -73,15 +72,16 @@ inline bool ExpressionEvaluator::TakeLeaf(double& v)
     return true;
 }
 
-// A function's argument: InnerFactor, with its most common shape, a leaf, read
-// in the table entry itself while the bound is two levels away; anything else,
-// a parenthesis first, out of line. That spares the entry a call and a frame
-// for most arguments, and keeps each of the entries small, which the branch
-// predictor rewards more than the call that a parenthesis now costs:
-// Evaluate/native 4.16 against 4.24 for «sqrt(abs x) * ln(abs x + 1) + atan x
-// / pi» and 3.51 against 3.65 for the long text of every function, timed side
-// by side, against the parenthesis read in the entry too (BM_Formula in
-// bench/expr_bench.cpp times it).
+// A function's argument: InnerFactor, with its two most common shapes read in
+// the table entry itself while the bound is two levels away: a leaf, tested
+// first and on the straight path, then in ArgumentRest a parenthesis. That
+// spares the entry a call and a frame for most arguments. Split so, the
+// compiler lays each entry out with the leaf falling straight through, which
+// one test for both shapes did not give: Evaluate/native 4.16 against 4.24
+// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi» and 3.51 against 3.65 for
+// the long text of every function, timed side by side. The compiler takes
+// ArgumentRest into the entries; forced out of line, it was 2 to 4% slower
+// (BM_Formula in bench/expr_bench.cpp times it).
 inline double ExpressionEvaluator::Argument()
 {
     double v;
