@@ -143,7 +143,7 @@ inline double CParser::TakeNumber()
     std::uint64_t exact = 0;
     for (; byteclass::IsDigit(*p); ++p)
         exact = exact * 10 + static_cast<unsigned>(*p - '0');
-    if (EXPR_UNLIKELY(p == cursor || p - cursor > exactDigits || byteclass::Is(*p, byteclass::numberPart)))
+    if (p == cursor || p - cursor > exactDigits || byteclass::Is(*p, byteclass::numberPart))
         return TakeNumberInFull();
     cursor = p;
     SkipBlanks();

@@ -125,12 +125,13 @@ double ExpressionEvaluator::Parenthesis()
 
 // A parenthesis, the most common argument, is read right here rather than
 // by a Factor that finds it: the same two levels, one call less. The rest go
-// to the out-of-line Factor, not its inline part: in a frame this small an
-// error unwinds through fewer rules, 4% fewer instructions for a failed
-// «sin» (callgrind: 31,371 against 32,607), at the same cost for a success
-// (589 for «sin x + cos(2*x)/2»); BM_FailedParse and BM_Formula in
+// to the out-of-line Factor, not its inline part. Taken into its callers, so
+// that an error unwinds through a frame less: 6 to 7% fewer instructions for a
+// failed «sin» and «(((x» (callgrind: 27,432 against 29,338 and 38,737 against
+// 41,317) and 3% more for a success (858 against 844 for «sqrt(abs x) *
+// ln(abs x + 1) + atan x / pi»); BM_FailedParse and BM_Formula in
 // bench/expr_bench.cpp time it.
-double ExpressionEvaluator::InnerFactor()
+GRAMMAR_LEVEL double ExpressionEvaluator::InnerFactor()
 {
     Deepen();
     if (TakeChar('(')) {
