@@ -26,7 +26,7 @@ Sampled Sample(const PlotFrame& frame, const char* text)
         return s;
     bool inGap = false;
     for (int i = 0; i < frame.w; ++i) {
-        const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
+        const double y = Evaluate(text, frame.Abscissa(i));
         if (IsNull(y)) {
             s.gaps += !inGap;
             inGap = true;
@@ -68,8 +68,8 @@ QString PlotDescription(QSize canvas, int fieldHeight, const char* text)
     const PlotFrame frame = MakePlotFrame(canvas, fieldHeight, QRegion());
     if (frame.w < 1 || frame.s <= 0)
         return QStringLiteral("The window is too small to show a plot.");
-    const double left = -frame.w * 0.5 / frame.s;
-    const double right = (frame.w - 1 - frame.w * 0.5) / frame.s;
+    const double left = frame.Abscissa(0);
+    const double right = frame.Abscissa(frame.w - 1);
     const double bottom = -frame.h * 0.5 / frame.s;
     const double top = frame.h * 0.5 / frame.s;
     const QString xs = QStringLiteral("x from %1 to %2").arg(Spoken(left), Spoken(right));

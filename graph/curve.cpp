@@ -152,7 +152,7 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
         QPointF previous;
         bool hasPrevious = false;
         for (int i = run.left(); i <= run.right(); ++i) {
-            const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
+            const double y = Evaluate(text, frame.Abscissa(i));
             if (IsNull(y)) {
                 hasPrevious = false;
                 continue;

@@ -73,6 +73,12 @@ int Owner(const std::array<double, glyphCount>& origins, int count, int previous
     return owner;
 }
 
+// Where a label's character stands in LabelGlyphs::characters.
+std::size_t GlyphIndex(char c)
+{
+    return c == '-' ? minusGlyph : std::size_t(c - '0');
+}
+
 unsigned Bit(std::size_t glyph)
 {
     return 1u << glyph;
@@ -82,7 +88,7 @@ unsigned GlyphsOf(const std::string& text)
 {
     unsigned glyphs = 0;
     for (const char c : text)
-        glyphs |= Bit(c == '-' ? minusGlyph : std::size_t(c - '0'));
+        glyphs |= Bit(GlyphIndex(c));
     return glyphs;
 }
 
@@ -243,5 +249,5 @@ QPainterPath LabelGlyphs::Moved(QPainterPath outline, const std::string& text, Q
 
 const LabelGlyphs::Glyph& LabelGlyphs::Of(char c) const
 {
-    return glyphs[c == '-' ? minusGlyph : std::size_t(c - '0')];
+    return glyphs[GlyphIndex(c)];
 }

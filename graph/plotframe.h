@@ -23,6 +23,9 @@ struct PlotFrame {
     // Whether anything drawn inside box, or up to overhang pixels beyond
     // it, can land in dirty.
     bool Shows(const QRectF& box, double overhang) const;
+
+    // The x at which the curve samples the expression in column i.
+    double Abscissa(int i) const { return (i - w * 0.5) / s; }
 };
 
 // dirty is in canvas coordinates, as a paint event gives it.

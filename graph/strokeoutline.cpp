@@ -125,11 +125,11 @@ void DrawBands(QPainter& painter, const QPointF* points, int count, QRgb colour)
             wide.emplace_back(points[i], points[i + 1]);
             continue;
         }
-        const QPointF side = QPointF(d.y(), -d.x()) / length * (0.5 * spread);
         if (across <= 1) {
             hairlines.emplace_back(points[i], points[i + 1]);
             continue;
         }
+        const QPointF side = QPointF(d.y(), -d.x()) / length * (0.5 * spread);
         hairlines.emplace_back(points[i] - side, points[i + 1] - side);
         hairlines.emplace_back(points[i] + side, points[i + 1] + side);
     }
@@ -143,10 +143,10 @@ void DrawBands(QPainter& painter, const QPointF* points, int count, QRgb colour)
 
 void FillWedges(QPainter& painter, const QPointF* points, int count, QRgb colour)
 {
-    // In layout pixels squared.
-    const double smallest = smallestWedge / std::abs(painter.deviceTransform().determinant());
     if (count < 3)
         return;
+    // In layout pixels squared.
+    const double smallest = smallestWedge / std::abs(painter.deviceTransform().determinant());
     const QColor fill(colour);
     QPainterPath wedges;
     wedges.setFillRule(Qt::WindingFill);
