@@ -21,8 +21,10 @@
 #include <QPainterPath>
 
 #include "clock.h"
+#include "graph/axes.h"
 #include "graph/labelglyphs.h"
 #include "graph/paint.h"
+#include "graph/pen.h"
 #include "graph/plotframe.h"
 #include "graph/ticks.h"
 #include "tests/graph/fieldheight.h"

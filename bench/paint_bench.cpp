@@ -12,7 +12,7 @@
 
 #include "clock.h"
 #include "graph/paint.h"
-#include "graph/plotframe.h"
+#include "graph/pen.h"
 #include "graph/strokeoutline.h"
 #include "recorder.h"
 #include "tests/graph/fieldheight.h"

@@ -8,6 +8,7 @@
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
+#include "graph/pen.h"
 #include "graph/strokeoutline.h"
 
 namespace {

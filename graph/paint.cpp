@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "graph/axes.h"
 #include "graph/curve.h"
 #include "graph/plotframe.h"
 #include "graph/ticks.h"

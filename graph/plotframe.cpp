@@ -1,7 +1,5 @@
 #include "graph/plotframe.h"
 
-#include <QPainter>
-
 namespace {
 
 // The largest odd number below size; -1 for 0 and 1.
@@ -25,28 +23,4 @@ bool PlotFrame::Shows(const QRectF& box, double overhang) const
 {
     return dirty.intersects(
         box.adjusted(-overhang, -overhang, overhang, overhang).toAlignedRect());
-}
-
-QPen StrokePen(QRgb colour)
-{
-    QPen pen(QColor(colour), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(4);
-    return pen;
-}
-
-QRectF HorizontalStroke(double left, double y, double length)
-{
-    return QRectF(left, y - 0.5, length, 1);
-}
-
-QRectF VerticalStroke(double x, double top, double length)
-{
-    return QRectF(x - 0.5, top, 1, length);
-}
-
-void DrawAxes(QPainter& painter, const PlotFrame& frame)
-{
-    const QColor colour(axisColour);
-    painter.fillRect(HorizontalStroke(0, frame.cy, frame.w), colour);
-    painter.fillRect(VerticalStroke(frame.cx, 0, frame.h), colour);
 }

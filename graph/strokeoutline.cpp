@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "graph/plotframe.h"
+#include "graph/pen.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include "graph/labelglyphs.h"
+#include "graph/pen.h"
 
 namespace {
 

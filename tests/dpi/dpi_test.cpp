@@ -13,6 +13,7 @@
 #include "graph/clip.h"
 #include "graph/curve.h"
 #include "graph/paint.h"
+#include "graph/pen.h"
 #include "graph/plotframe.h"
 #include "tests/keeponfailure.h"
 #include "tests/scaledcanvas.h"
