@@ -9,7 +9,9 @@
 //   dirty region, against visiting every tick and asking the font for the
 //   label height at each, for a caret's blink and for a whole paint;
 // - BM_StrokesAsFills: the axes and ticks filled as the rectangles their
-//   strokes cover, against stroking them with StrokePen.
+//   strokes cover, against stroking them with StrokePen;
+// - BM_AxesUnblended: DrawAxes, which fills the axes without antialiasing on
+//   a painter of whole device pixels, against the same fills antialiased.
 #include <benchmark/benchmark.h>
 
 #include <cmath>  // std::trunc
@@ -252,6 +254,23 @@ void BM_StrokesAsFills(benchmark::State& state)
         [&](QPainter& painter) { StrokedFrame(painter, frame); }, [] {}, "fills_ms", "strokes_ms");
 }
 
+void BlendedAxes(QPainter& painter, const PlotFrame& frame)
+{
+    const QColor colour(axisColour);
+    painter.fillRect(HorizontalStroke(0, frame.cy, frame.w), colour);
+    painter.fillRect(VerticalStroke(frame.cx, 0, frame.h), colour);
+}
+
+void BM_AxesUnblended(benchmark::State& state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    const PlotFrame frame = WholeFrame(size);
+    SideBySide(
+        state, size, frame, [&](QPainter& painter) { DrawAxes(painter, frame); },
+        [&](QPainter& painter) { BlendedAxes(painter, frame); }, [] {}, "unblended_ms",
+        "blended_ms");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Labels)->Args({1000, 520})->Args({1920, 1080})->Args({3840, 2160});
@@ -262,3 +281,4 @@ BENCHMARK(BM_TickVisits)
     ->Args({1920, 1080, 0})
     ->Args({3840, 2160, 0});
 BENCHMARK(BM_StrokesAsFills)->Args({1000, 520})->Args({1920, 1080})->Args({3840, 2160});
+BENCHMARK(BM_AxesUnblended)->Args({1000, 520})->Args({1920, 1080})->Args({3840, 2160});
