@@ -8,6 +8,7 @@
 #include <QStyleOptionFrame>
 
 #include "app/plotwinaccessible.h"
+#include "app/seenthrough.h"
 #include "graph/paint.h"
 
 Plotwin::Plotwin() : expression(this)
@@ -44,13 +45,22 @@ int Plotwin::FieldStandardHeight() const
     return FieldContentHeight() + 2 * frame;
 }
 
-// The caret's blink asks for a few pixels under the field twice a second:
-// only what can reach them is drawn.
+// The caret's blink and every move of the caret or the selection ask for
+// part of the field, the whole of it in a long text: of the plot there, only
+// what the field leaves to show is drawn, and only what can reach it is
+// evaluated.
 void Plotwin::paintEvent(QPaintEvent* event)
 {
+    QRegion dirty = event->region();
+    const QRect field = expression.geometry();
+    if (field.contains(dirty.boundingRect()))
+        dirty &= SeenThrough(expression, dirty.boundingRect().translated(-field.topLeft()))
+                     .translated(field.topLeft());
+    if (dirty.isEmpty())
+        return;
     QPainter painter(this);
-    Paint(painter, size(), FieldContentHeight(), expression.text().toUtf8().constData(),
-          event->region());
+    painter.setClipRegion(dirty);
+    Paint(painter, size(), FieldContentHeight(), expression.text().toUtf8().constData(), dirty);
 }
 
 // A window lower than the field cuts the field off instead of shrinking it.

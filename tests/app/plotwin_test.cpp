@@ -1,6 +1,7 @@
 // The window on Qt's offscreen platform: its settings, the field's place, and
 // which edits of the field repaint the whole window.
 #include <algorithm>  // std::min
+#include <cmath>  // std::ceil, std::floor
 #include <initializer_list>
 #include <memory>
 #include <utility>  // std::pair
@@ -121,6 +122,8 @@ private slots:
     void resizeRepaintsWholeWindow();
     void showsPaintsPictureAtEveryHeight_data();
     void showsPaintsPictureAtEveryHeight();
+    void fieldRepaintsAsWholeOnes_data();
+    void fieldRepaintsAsWholeOnes();
     void repaintsOnEdit_data();
     void repaintsOnEdit();
     void closesWhateverTheText();
@@ -287,6 +290,64 @@ void PlotwinTest::showsPaintsPictureAtEveryHeight()
                                  QStringLiteral("_%1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(picture.size(), size);
         QCOMPARE(picture.copy(plot), expected.copy(plot));
+    }
+}
+
+void PlotwinTest::fieldRepaintsAsWholeOnes_data()
+{
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<QByteArray>("text");
+    // Steep enough to ink every pixel under the field that can show.
+    for (const int fontPixels : {0, 31})
+        for (const char* text : {"", "sin(300*x)*9"})
+            QTest::newRow(qPrintable(QString("%1 px, «%2»").arg(fontPixels).arg(text)))
+                << fontPixels << QByteArray(text);
+}
+
+// What the caret's moves and blinks ask for, parts of the field, comes out
+// with the field over it as in a whole paint of the window, wherever the
+// field's frame leaves the plot under it to show. Red marks what the window
+// did not paint.
+void PlotwinTest::fieldRepaintsAsWholeOnes()
+{
+    QFETCH(int, fontPixels);
+    QFETCH(QByteArray, text);
+    const std::unique_ptr<Plotwin> shown = Opened(QSize(401, 317), fontPixels);
+    shown->expression.setText(QString::fromLatin1(text));
+    Deliver();
+    const auto render = [&](const QRegion& region) {
+        // At the window's ratio, which QT_SCALE_FACTOR sets.
+        const qreal ratio = shown->devicePixelRatioF();
+        QImage image(shown->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::red);
+        // Qt puts the region's corner at the offset given.
+        shown->render(&image, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage whole = render(shown->rect());
+    const KeepOnFailure keepWhole(whole, "_whole");
+    const QRect field = shown->expression.geometry();
+    // The whole field, as a caret move in a long text asks; its two ends,
+    // where the caret blinks after Home and End; a caret in the middle; the
+    // field's last row.
+    const QRegion regions[] = {field, QRect(0, 0, 5, field.height()),
+                               QRect(field.width() - 7, 1, 7, field.height() - 1),
+                               QRect(field.width() / 2, 3, 4, field.height() - 6),
+                               QRect(0, field.bottom(), field.width(), 1)};
+    for (const QRegion& region : regions) {
+        const QImage part = render(region);
+        const KeepOnFailure keepPart(part, "_part");
+        const qreal ratio = whole.devicePixelRatio();
+        for (const QRect& r : region) {
+            // The device pixels wholly inside r: at a fractional ratio Qt's
+            // clip decides those on its edge.
+            const QRectF edges(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
+            const QRect device(QPoint(int(std::ceil(edges.left())), int(std::ceil(edges.top()))),
+                               QPoint(int(std::floor(edges.right())) - 1,
+                                      int(std::floor(edges.bottom())) - 1));
+            QCOMPARE(part.copy(device), whole.copy(device));
+        }
     }
 }
 
