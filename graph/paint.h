@@ -14,8 +14,7 @@ void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text);
 // of dirty comes out as a whole paint makes it, while ticks, labels and curve
 // columns that cannot reach dirty are skipped. Pixels outside dirty are left
 // to the painter's clip, which a widget's paint event sets to that region.
-// What that buys, measured side by side in one run (bench BM_CaretBlink,
-// Release): a caret's blink at 1920x1080 over «x» repaints in 0.008 ms,
-// against 0.47 ms for a whole paint.
+// A caret's blink repaints at a small part of a whole paint's cost (bench
+// BM_CaretBlink).
 void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text,
            const QRegion& dirty);

@@ -94,11 +94,13 @@ void RegionTest::sameAsWholePaint_data()
                 QTest::newRow(qPrintable(QString("%1 %2x%3 at %4").arg(row++).arg(size.width())
                                              .arg(size.height()).arg(ratio)))
                     << QByteArray(text) << size.width() << size.height() << ratio
-                    << (ratio == 1 ? 30 : 8);
+                    << (ratio == 1 ? 31 : 9);
 }
 
-// Random rectangles and the caret's blink, a small rectangle under the field
-// near the middle. The whole paint is made under the same clip, since Qt's
+// Random rectangles, the caret's blink, a small rectangle under the field
+// near the middle, and what a field's frame leaves to show when the caret
+// moves: its four rounded corners, the lower two over the plot's first rows.
+// The whole paint is made under the same clip, since Qt's
 // clipping alone can move a level at a fractional ratio; at ratio 1 it is
 // also the unclipped whole paint, which shows any pixel the clip would hide.
 void RegionTest::sameAsWholePaint()
@@ -112,8 +114,13 @@ void RegionTest::sameAsWholePaint()
     const QImage unclipped = Render(width, plotHeight, ratio, text.constData(), canvas, canvas);
     const KeepOnFailure keepUnclipped(unclipped, "_unclipped");
     std::mt19937 random(qHash(text) ^ uint(width * 7919 + plotHeight));
+    const QRegion caret(width / 2 - 3, 4, 10, 15);
+    const int fieldBottom = fieldHeight + 4;
+    const QRegion corners = QRegion(0, 0, 3, 3) + QRegion(width - 3, 0, 3, 3)
+        + QRegion(0, fieldBottom - 3, 3, 3) + QRegion(width - 3, fieldBottom - 3, 3, 3);
     for (int i = 0; i < regions; ++i) {
-        const QRegion region = i == 0 ? QRegion(width / 2 - 3, 4, 10, 15)
+        const QRegion region = i == 0 ? caret
+            : i == 1                  ? corners
                                       : RandomRegion(random, canvas.boundingRect().size());
         const QImage whole = Render(width, plotHeight, ratio, text.constData(), region, canvas);
         const QImage part = Render(width, plotHeight, ratio, text.constData(), region, region);
