@@ -30,6 +30,7 @@ struct Sampled {
     std::vector<Jump> jumps;
 };
 
+// The plot shows y from -top to top.
 Sampled Sample(const PlotFrame& frame, double top, const char* text)
 {
     Sampled s;
