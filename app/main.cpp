@@ -1,13 +1,11 @@
 #include <QApplication>
 
-#include "app/quietfonts.h"
+#include "app/messagefilter.h"
 #include "app/runapplication.h"
-#include "app/startmessages.h"
 
 int main(int argc, char* argv[])
 {
-    DropFontShapingWarnings();
-    HoldStartMessages();
+    HoldStartMessages(argc, argv);
     QApplication application(argc, argv);
     ReleaseStartMessages();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.funcgraph.Funcgraph"));

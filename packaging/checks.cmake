@@ -9,8 +9,8 @@ add_test(NAME package_deb
     ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/deb-build ${scratch})
 set_tests_properties(package_deb PROPERTIES FIXTURES_SETUP deb)
 add_test(NAME package_reproducible
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-reproducible ${CMAKE_CPACK_COMMAND}
-    ${CMAKE_CURRENT_BINARY_DIR}/deb-build ${scratch})
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-reproducible ${CMAKE_COMMAND} ${CMAKE_CPACK_COMMAND}
+    ${PROJECT_SOURCE_DIR} ${scratch})
 # Both packs must find their date without the caller's help.
 set_tests_properties(package_deb package_reproducible PROPERTIES
   ENVIRONMENT_MODIFICATION SOURCE_DATE_EPOCH=unset:)
@@ -34,4 +34,5 @@ add_test(NAME package_end_to_end
 set_tests_properties(package_contents package_lintian package_desktop_entry package_metainfo
   package_window_class package_end_to_end package_reproducible
   PROPERTIES FIXTURES_REQUIRED deb)
-set_tests_properties(package_window_class package_end_to_end PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(package_window_class package_end_to_end package_reproducible
+  PROPERTIES SKIP_RETURN_CODE 77)

@@ -1,0 +1,26 @@
+// The program's one filter of Qt's messages: it holds back what Qt says while
+// it starts, and drops what it says about scripts that fonts cannot shape.
+#pragma once
+
+// Installs the filter; later calls change nothing. Every message that it
+// neither holds nor drops reaches the handler installed before it.
+//
+// A letter of a script that the field's font has no OpenType tables for
+// (Syriac, Thaana, Devanagari, ...) makes Qt warn, once for every face it
+// tries, while the field goes on showing the text. The program reports
+// nothing, so those warnings are dropped, held or not.
+void FilterMessages();
+
+// HoldStartMessages installs the filter and, where the environment names the
+// display server (X11 and Wayland systems), holds Qt's messages back until
+// ReleaseStartMessages passes them on in their order; the two bracket the
+// construction of the QApplication, to which argc and argv go too.
+//
+// If Qt cannot start meanwhile, the program ends with exit code 1. When
+// neither QT_QPA_PLATFORM nor -platform named a platform and no display
+// server answers, its stderr holds only the line
+// "funcgraph: cannot open a display (DISPLAY or WAYLAND_DISPLAY)": the held
+// messages only tell how Qt searched. Otherwise Qt's own messages pass
+// unchanged, since they name the plugin that failed.
+void HoldStartMessages(int argc, char* argv[]);
+void ReleaseStartMessages();
