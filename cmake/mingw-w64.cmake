@@ -1,6 +1,8 @@
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix),
-# and runs the tests under wine:
-#   cmake -S . -B build/mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DFUNCGRAPH_GUI=OFF
+# and runs the tests under wine, given a GoogleTest built the same way
+# (scripts/portability builds one):
+#   cmake -S . -B build/mingw -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DFUNCGRAPH_GUI=OFF \
+#     -DGTest_DIR=…/lib/cmake/GTest
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
