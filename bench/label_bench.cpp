@@ -130,9 +130,8 @@ bool SideBySide(benchmark::State& state, QSize size, const PlotFrame& frame, Our
         plainTotal += Timed(b, frame, plain);
         beside();
     }
-    const double turns = double(state.iterations());
-    state.counters[oursName] = 1e3 * Seconds(oursTotal) / turns;
-    state.counters[plainName] = 1e3 * Seconds(plainTotal) / turns;
+    state.counters[oursName] = MillisecondsEach(Seconds(oursTotal), state.iterations());
+    state.counters[plainName] = MillisecondsEach(Seconds(plainTotal), state.iterations());
     state.counters["ratio"] = Seconds(plainTotal) / Seconds(oursTotal);
     return true;
 }
@@ -160,8 +159,8 @@ void BM_Labels(benchmark::State& state)
     if (!SideBySide(state, size, frame, glyphs, plain, paintWhole, "glyphs_ms", "addText_ms"))
         return;
     state.counters["labels"] = double(places.size());
-    state.counters["paint_ms"] = 1e3 * Seconds(paint) / double(state.iterations());
-    state.counters["labels_floor_ms"] = 1e3 * Seconds(floor) / double(state.iterations());
+    state.counters["paint_ms"] = MillisecondsEach(Seconds(paint), state.iterations());
+    state.counters["labels_floor_ms"] = MillisecondsEach(Seconds(floor), state.iterations());
 }
 
 // Every tick and label visited, each label's height asked of the font.

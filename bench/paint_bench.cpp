@@ -69,7 +69,7 @@ void BM_Paint(benchmark::State& state, const char* text)
     const Halves halves =
         InTurns(state, [&] { PaintWhole(canvas, text); }, [&] { Fill(canvas); });
     state.counters["paint/fill"] = halves.timed / halves.beside;
-    state.counters["fill_ms"] = 1e3 * halves.beside / state.iterations();
+    state.counters["fill_ms"] = MillisecondsEach(halves.beside, state.iterations());
 }
 
 std::string Repeat(const std::string& piece, int count)
@@ -104,7 +104,8 @@ void BM_CaretBlink(benchmark::State& state, const char* text)
 // the same device canvas at ratio 1, in turns.
 void BM_Ratio(benchmark::State& state, const char* text)
 {
-    const double ratio = state.range(0) / 100.0;
+    // In hundredths, a small integer: exact as a double.
+    const double ratio = static_cast<double>(state.range(0)) / 100.0;
     QImage one(3840, 2160, QImage::Format_RGB32);
     QImage scaled(3840, 2160, QImage::Format_RGB32);
     scaled.setDevicePixelRatio(ratio);
@@ -115,7 +116,7 @@ void BM_Ratio(benchmark::State& state, const char* text)
     };
     const Halves halves = InTurns(state, paintScaled, [&] { PaintWhole(one, text); });
     state.counters["r/1"] = halves.timed / halves.beside;
-    state.counters["ratio1_ms"] = 1e3 * halves.beside / state.iterations();
+    state.counters["ratio1_ms"] = MillisecondsEach(halves.beside, state.iterations());
 }
 
 void Ratios(benchmark::internal::Benchmark* b)
@@ -155,7 +156,7 @@ void BM_Floor(benchmark::State& state, const char* text)
     }
     const Halves halves = InTurns(state, [&] { PaintWhole(canvas, text); }, replay);
     state.counters["paint/floor"] = halves.timed / halves.beside;
-    state.counters["floor_ms"] = 1e3 * halves.beside / state.iterations();
+    state.counters["floor_ms"] = MillisecondsEach(halves.beside, state.iterations());
 }
 
 // The unbroken runs of the curve of a paint of text, in plot coordinates.
@@ -212,8 +213,8 @@ void RunsBothWays(benchmark::State& state, const char* text, double ratio, Timed
     }
     const Halves halves = InTurns(
         state, [&] { DrawRuns(first, runs, timed); }, [&] { DrawRuns(second, runs, beside); });
-    state.counters["timed_ms"] = 1e3 * halves.timed / state.iterations();
-    state.counters["beside_ms"] = 1e3 * halves.beside / state.iterations();
+    state.counters["timed_ms"] = MillisecondsEach(halves.timed, state.iterations());
+    state.counters["beside_ms"] = MillisecondsEach(halves.beside, state.iterations());
 }
 
 // Each run of the curve drawn with one drawPolyline, as DrawCurve does at

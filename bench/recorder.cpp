@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-Recorder::Recorder(QSize size) : QPaintEngine(AllFeatures), size(size) {}
+Recorder::Recorder(QSize canvas) : QPaintEngine(AllFeatures), size(canvas) {}
 
 QPaintEngine* Recorder::paintEngine() const
 {
@@ -31,16 +31,16 @@ int Recorder::metric(PaintDeviceMetric metric) const
     }
 }
 
-void Recorder::updateState(const QPaintEngineState& state)
+void Recorder::updateState(const QPaintEngineState& changed)
 {
-    if (state.state() & DirtyTransform)
-        transform = state.transform();
-    if (state.state() & DirtyHints)
-        hints = state.renderHints();
-    if (state.state() & DirtyBrush)
-        brush = state.brush();
-    if (state.state() & DirtyPen)
-        pen = state.pen();
+    if (changed.state() & DirtyTransform)
+        transform = changed.transform();
+    if (changed.state() & DirtyHints)
+        hints = changed.renderHints();
+    if (changed.state() & DirtyBrush)
+        brush = changed.brush();
+    if (changed.state() & DirtyPen)
+        pen = changed.pen();
 }
 
 Element Recorder::Current(Element::Kind kind) const

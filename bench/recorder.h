@@ -30,7 +30,7 @@ struct Element {
 // polyline drawn on it, and draws nothing.
 class Recorder : public QPaintDevice, private QPaintEngine {
 public:
-    explicit Recorder(QSize size);
+    explicit Recorder(QSize canvas);
 
     const std::vector<Element>& Elements() const { return elements; }
 
@@ -42,7 +42,7 @@ protected:
 private:
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState& state) override;
+    void updateState(const QPaintEngineState& changed) override;
     void drawRects(const QRectF* rects, int count) override;
     void drawPath(const QPainterPath& path) override;
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "differential.h"
+#include "reference/differential.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

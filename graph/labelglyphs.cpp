@@ -65,9 +65,10 @@ void AddPlaced(QPainterPath& path, const QPainterPath::Element* outline, std::si
 // The contours come in the order of the line's glyphs, and the letter spacing
 // of two overhangs keeps the glyphs apart, so where a contour starts tells
 // whose it is.
-int Owner(const std::array<double, glyphCount>& origins, int count, int previous, double x)
+std::size_t Owner(const std::array<double, glyphCount>& origins, std::size_t count,
+                  std::size_t previous, double x)
 {
-    int owner = previous;
+    std::size_t owner = previous;
     while (owner + 1 < count && x >= origins[owner + 1] - labelOverhang)
         ++owner;
     return owner;
@@ -133,7 +134,7 @@ void LabelGlyphs::MakeOutlines(unsigned wanted)
     std::array<std::size_t, glyphCount> members;
     std::array<double, glyphCount> origins;
     std::array<char, glyphCount> text;
-    int count = 0;
+    std::size_t count = 0;
     double x = 0;
     for (std::size_t i = 0; i < glyphCount; ++i)
         if (wanted & Bit(i)) {
@@ -145,10 +146,11 @@ void LabelGlyphs::MakeOutlines(unsigned wanted)
     QFont spaced = font;
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     QPainterPath line;
-    line.addText(0, 0, spaced, QLatin1String(text.data(), count));
+    // count is at most glyphCount, a handful.
+    line.addText(0, 0, spaced, QLatin1String(text.data(), qsizetype(count)));
     const int elements = line.elementCount();
     outlines.reserve(outlines.size() + std::size_t(elements));
-    int owner = 0;
+    std::size_t owner = 0;
     for (int e = 0; e < elements; ++e) {
         const QPainterPath::Element element = line.elementAt(e);
         if (element.isMoveTo()) {

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-KeepOnFailure::KeepOnFailure(const QImage& image, const QString& suffix) : image(image)
+KeepOnFailure::KeepOnFailure(const QImage& picture, const QString& suffix) : image(picture)
 {
     name = QString::fromLatin1(QTest::currentTestFunction());
     if (QTest::currentDataTag())

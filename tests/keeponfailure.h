@@ -8,7 +8,7 @@
 // lands in the working directory: the test's build folder under CTest.
 class KeepOnFailure {
 public:
-    explicit KeepOnFailure(const QImage& image, const QString& suffix = QString());
+    explicit KeepOnFailure(const QImage& picture, const QString& suffix = QString());
     ~KeepOnFailure();
 
 private:

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "expr/nametable.h"
-#include "fuzz/differential.h"
+#include "reference/differential.h"
 #include "repeat.h"
 
 namespace {

@@ -126,8 +126,8 @@ void CurveTest::sqrtStartsRightOfCentre()
 void CurveTest::noValueNoInk_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("plotHeight");
+    QTest::addColumn<int>("imageWidth");
+    QTest::addColumn<int>("imagePlotHeight");
     QTest::newRow("empty") << QByteArray() << width << plotHeight;
     QTest::newRow("1/0") << QByteArray("1/0") << width << plotHeight;
     QTest::newRow("syntax error") << QByteArray("sin(") << width << plotHeight;
@@ -143,9 +143,9 @@ void CurveTest::noValueNoInk_data()
 void CurveTest::noValueNoInk()
 {
     QFETCH(QByteArray, text);
-    QFETCH(int, width);
-    QFETCH(int, plotHeight);
-    const QImage image = RenderPlot(width, plotHeight, text.constData());
+    QFETCH(int, imageWidth);
+    QFETCH(int, imagePlotHeight);
+    const QImage image = RenderPlot(imageWidth, imagePlotHeight, text.constData());
     const KeepOnFailure keep(image);
     QCOMPARE(DarkPixels(image), 0);
 }
@@ -169,8 +169,8 @@ void CurveTest::zeroWidthCanvasPaintsNothing()
 void CurveTest::sameAsPlainDrawing_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("plotHeight");
+    QTest::addColumn<int>("imageWidth");
+    QTest::addColumn<int>("imagePlotHeight");
     QTest::newRow("sin x + cos(2*x)/2") << QByteArray("sin x + cos(2*x)/2") << width << plotHeight;
     QTest::newRow("x") << QByteArray("x") << width << plotHeight;
     QTest::newRow("tan x") << QByteArray("tan x") << width << plotHeight;
@@ -193,10 +193,10 @@ void CurveTest::sameAsPlainDrawing_data()
 void CurveTest::sameAsPlainDrawing()
 {
     QFETCH(QByteArray, text);
-    QFETCH(int, width);
-    QFETCH(int, plotHeight);
-    const QImage image = RenderPlot(width, plotHeight, text.constData());
-    const QImage reference = ReferencePlot(width, plotHeight, text.constData());
+    QFETCH(int, imageWidth);
+    QFETCH(int, imagePlotHeight);
+    const QImage image = RenderPlot(imageWidth, imagePlotHeight, text.constData());
+    const QImage reference = ReferencePlot(imageWidth, imagePlotHeight, text.constData());
     const KeepOnFailure keep(image);
     const KeepOnFailure keepReference(reference, "_plain");
     QCOMPARE(LargestDifference(image, reference), 0);

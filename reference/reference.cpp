@@ -57,7 +57,7 @@ std::int32_t MarkerNumber(const unsigned char* s, std::size_t i)
 
 class Parser {
 public:
-    Parser(const char* text, double x);
+    Parser(const char* text, double at);
     double Sum(int level);
     Outcome State() const;
 
@@ -92,7 +92,7 @@ private:
     std::string sourceName;
 };
 
-Parser::Parser(const char* text, double x) : s(reinterpret_cast<const unsigned char*>(text)), x(x)
+Parser::Parser(const char* text, double at) : s(reinterpret_cast<const unsigned char*>(text)), x(at)
 {
     SkipBlanks();
 }
