@@ -61,7 +61,7 @@ GRAMMAR_LEVEL double ExpressionEvaluator::Factor()
     if (AtId()) {
         const nametable::Callable call = nametable::Find(TakeShortId());
         // The misspelling is the system's own text: leave it as it stands.
-        if (EXPR_UNLIKELY(call == nullptr))
+        if (call == nullptr)
             Fail("Unrecongnized identifier");
         return call(Reader(this));
     }
