@@ -9,7 +9,7 @@
 static_assert(FLT_EVAL_METHOD == 0, "each operation must round to double, with no wider intermediates");
 
 // Sum's loop holds Product, Power and Factor, which GCC does not take in by
-// itself: a leaf or a name then costs no call of its own (BM_Formula).
+// itself: a leaf operand then costs no call, a name one (BM_Formula).
 #if defined(__GNUC__)
 #define GRAMMAR_LEVEL __attribute__((always_inline)) inline
 #elif defined(_MSC_VER)
@@ -40,7 +40,8 @@ GRAMMAR_LEVEL double ExpressionEvaluator::Product()
     return v;
 }
 
-// Power = Factor { "^" Factor }, left to right: 2^3^2 is 64.
+// Power = Factor { "^" Factor }, left to right: 2^3^2 is 64. Most operands
+// have no "^" after them, and the hint lays that way out straight (BM_Formula).
 GRAMMAR_LEVEL double ExpressionEvaluator::Power()
 {
     double v = Factor();
@@ -51,8 +52,8 @@ GRAMMAR_LEVEL double ExpressionEvaluator::Power()
 
 // Factor = "-" Factor | function Factor | constant | "(" Sum ")" | number
 // Each alternative starts with its own byte, so the commonest come first: the
-// leaves x and a lone digit, then a name of nametable.h, whose function reads
-// its argument as InnerFactor.
+// leaves x and a lone digit, then a name of nametable.h. A function reads its
+// argument as "-" does, through Reader::Argument.
 GRAMMAR_LEVEL double ExpressionEvaluator::Factor()
 {
     double v;

@@ -37,12 +37,11 @@ private:
     bool TakeLeaf(double& v);
 
     // The Factors running around the current one. Counted where a Factor
-    // nests another, not in every Factor, so that a leaf never touches it
-    // (BM_Formula).
+    // nests another, not in every Factor: a leaf never touches it (BM_Formula).
     int depth = 0;
     // A Factor this deep does not parse: 999 parentheses around x do, 1,000
-    // do not. The deepest shape, «2^(2^( ... x», takes 880 bytes a level in
-    // the AddressSanitizer debug build, well inside a 1 MB stack.
+    // do not. Far deeper than anyone types, and even the deepest shape,
+    // «2^(2^( ... x», stays inside a 1 MB stack in the sanitizer build.
     static constexpr int maxDepth = 1000;
 };
 
@@ -56,8 +55,7 @@ double ExpressionEvaluator::Deeper(Read read)
     return v;
 }
 
-// The Factor after a unary "-" or a function name. A leaf is read here,
-// in the entry itself, without a call (BM_Formula).
+// The Factor after a unary "-" or a function name.
 inline double ExpressionEvaluator::Reader::Argument() const
 {
     ExpressionEvaluator& e = *evaluator;
