@@ -19,15 +19,9 @@ inline constexpr int longestPackedName = 8;
 // Reads the name that starts at p, an identifier start.
 constexpr PackedName PackName(const char* p)
 {
-    std::uint64_t bytes = static_cast<unsigned char>(p[0]);
-#pragma GCC unroll 8
-    for (int n = 1; n <= longestPackedName; ++n) {
-        if (!byteclass::IsIdByte(p[n]))
-            return {bytes, p + n};
-        bytes = bytes << 8 | static_cast<unsigned char>(p[n]);
-    }
-    const char* end = p + longestPackedName;
-    while (byteclass::IsIdByte(*end))
-        ++end;
-    return {0, end};
+    std::uint64_t bytes = 0;
+    const char* end = p;
+    for (; byteclass::IsIdByte(*end); ++end)
+        bytes = bytes << 8 | static_cast<unsigned char>(*end);
+    return {end - p <= longestPackedName ? bytes : 0, end};
 }
