@@ -39,6 +39,12 @@ const std::string& LongText()
     return text;
 }
 
+// x inside the most parentheses that parse.
+std::string DeepText()
+{
+    return std::string(999, '(') + "x" + std::string(999, ')');
+}
+
 double NativeX(double x)
 {
     return x;
@@ -232,6 +238,7 @@ BENCHMARK_CAPTURE(BM_Formula, sqrt_ln_atan,
 BENCHMARK_CAPTURE(BM_Formula, many_names, std::string(manyNames), NativeManyNames);
 BENCHMARK_CAPTURE(BM_Formula, every_function, std::string(everyFunction), NativeEveryFunction);
 BENCHMARK_CAPTURE(BM_Formula, long_100k, LongText(), NativeLong);
+BENCHMARK_CAPTURE(BM_Formula, deep_999, DeepText(), NativeX);
 BENCHMARK_CAPTURE(BM_FailedParse, sin, "sin", "sin x");
 BENCHMARK_CAPTURE(BM_FailedParse, power, "x^", "x^2");
 BENCHMARK_CAPTURE(BM_FailedParse, parenthesis, "sqrt(abs x", "sqrt(abs x)");

@@ -71,7 +71,8 @@ inline void CParser::SetText(const char* text)
 
 // The grammar calls these at every token, so the common cases stay inline,
 // one space or none after a token, with no call (BM_Formula). A byte read
-// through `cursor` could alias it, so the loops step a local pointer.
+// through `cursor` could alias it, so SkipBlanks and TakeNumber step a local
+// pointer.
 
 inline void CParser::SkipBlanks()
 {

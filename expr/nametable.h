@@ -20,11 +20,12 @@ struct Name {
     Callable call;
 };
 
-// Adding a name is one line here, for a name of up to eight bytes (the
-// packing's limit: a longer one needs a wider id in packedname.h). The hash
-// below adapts by itself; tests/expr/names_test.cpp fails until the name has
-// its value row there and README.md, packaging/funcgraph.1 and the metainfo
-// list it, and reference_test until fuzz/reference.cpp knows it.
+// Adding a name is one line here, for a name of up to eight bytes (a longer
+// one needs a wider PackedName::id). The hash below adapts by itself;
+// tests/expr/names_test.cpp fails until the name has its known value there
+// and README.md, packaging/funcgraph.1 and the metainfo list it, and the
+// reference test until fuzz/reference.cpp knows it. tests/soak/steps and the
+// long texts of the benchmarks hold every function too: worth a look.
 inline constexpr Name names[] = {
     {"x", [](Reader r) { return r.X(); }},
     {"e", [](Reader) { return 2.718281828459045; }},
