@@ -19,8 +19,8 @@ inline constexpr int longestPackedName = 8;
 // Reads the name that starts at p, an identifier start.
 constexpr PackedName PackName(const char* p)
 {
-    std::uint64_t bytes = 0;
-    const char* end = p;
+    std::uint64_t bytes = static_cast<unsigned char>(*p);
+    const char* end = p + 1;
     for (; byteclass::IsIdByte(*end); ++end)
         bytes = bytes << 8 | static_cast<unsigned char>(*end);
     return {end - p <= longestPackedName ? bytes : 0, end};
