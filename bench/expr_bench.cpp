@@ -39,6 +39,12 @@ const std::string& LongText()
     return text;
 }
 
+// x inside the most parentheses that parse.
+std::string DeepText()
+{
+    return std::string(999, '(') + "x" + std::string(999, ')');
+}
+
 double NativeX(double x)
 {
     return x;
@@ -167,9 +173,9 @@ void BM_FailedParse(benchmark::State& state, const char* failing, const char* fi
 }
 
 // The names of a text as the tokenizer packs them, in the order they stand.
-std::vector<std::uint32_t> PackedNames(const char* text)
+std::vector<std::uint64_t> PackedNames(const char* text)
 {
-    std::vector<std::uint32_t> ids;
+    std::vector<std::uint64_t> ids;
     for (const char* p = text; *p != '\0';) {
         if (byteclass::IsIdStart(*p)) {
             const PackedName name = PackName(p);
@@ -182,16 +188,16 @@ std::vector<std::uint32_t> PackedNames(const char* text)
     return ids;
 }
 
-constexpr std::array<std::uint32_t, std::size(nametable::names)> MakeIds()
+constexpr std::array<std::uint64_t, std::size(nametable::names)> MakeIds()
 {
-    std::array<std::uint32_t, std::size(nametable::names)> ids{};
+    std::array<std::uint64_t, std::size(nametable::names)> ids{};
     for (std::size_t i = 0; i < ids.size(); ++i)
         ids[i] = PackName(nametable::names[i].text).id;
     return ids;
 }
 
 // What the hashed lookup is measured against: the packed names, in turn.
-nametable::Callable Scan(std::uint32_t id)
+nametable::Callable Scan(std::uint64_t id)
 {
     static constexpr auto ids = MakeIds();
     for (std::size_t i = 0; i < ids.size(); ++i)
@@ -203,15 +209,15 @@ nametable::Callable Scan(std::uint32_t id)
 // The names of many_names, looked up by the hash and by a scan in turns.
 void BM_NameLookup(benchmark::State& state)
 {
-    const std::vector<std::uint32_t> ids = PackedNames(manyNames);
+    const std::vector<std::uint64_t> ids = PackedNames(manyNames);
     Clock::duration hashed{};
     Clock::duration scanned{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        for (const std::uint32_t id : ids)
+        for (const std::uint64_t id : ids)
             benchmark::DoNotOptimize(nametable::Find(id));
         const auto middle = Clock::now();
-        for (const std::uint32_t id : ids)
+        for (const std::uint64_t id : ids)
             benchmark::DoNotOptimize(Scan(id));
         scanned += Clock::now() - middle;
         hashed += middle - start;
@@ -232,6 +238,7 @@ BENCHMARK_CAPTURE(BM_Formula, sqrt_ln_atan,
 BENCHMARK_CAPTURE(BM_Formula, many_names, std::string(manyNames), NativeManyNames);
 BENCHMARK_CAPTURE(BM_Formula, every_function, std::string(everyFunction), NativeEveryFunction);
 BENCHMARK_CAPTURE(BM_Formula, long_100k, LongText(), NativeLong);
+BENCHMARK_CAPTURE(BM_Formula, deep_999, DeepText(), NativeX);
 BENCHMARK_CAPTURE(BM_FailedParse, sin, "sin", "sin x");
 BENCHMARK_CAPTURE(BM_FailedParse, power, "x^", "x^2");
 BENCHMARK_CAPTURE(BM_FailedParse, parenthesis, "sqrt(abs x", "sqrt(abs x)");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace byteclass {
@@ -30,21 +31,23 @@ constexpr bool IsExponentMark(char c)
 constexpr std::array<std::uint8_t, 256> MakeTable()
 {
     std::array<std::uint8_t, 256> table{};
-    for (int c = 0x21; c <= 0xff; ++c)
+    for (std::size_t c = 0x21; c <= 0xff; ++c)
         table[c] = noBlank;
     table[0] = noBlank;
     table['/'] = 0;
-    for (int c = '0'; c <= '9'; ++c)
+    for (std::size_t c = '0'; c <= '9'; ++c)
         table[c] = digit | idByte | noBlank | numberPart;
-    for (int c = 'a'; c <= 'z'; ++c)
+    for (std::size_t c = 'a'; c <= 'z'; ++c)
         table[c] = idStart | idByte | noBlank;
-    for (int c = 'A'; c <= 'Z'; ++c)
+    for (std::size_t c = 'A'; c <= 'Z'; ++c)
         table[c] = idStart | idByte | noBlank;
     table['_'] = idStart | idByte | noBlank;
     table['$'] = idStart | idByte | noBlank;
-    for (int c = 0x00; c <= 0xff; ++c)
-        if (c == decimalPoint || IsExponentMark(static_cast<char>(c)))
+    for (std::size_t c = 0x00; c <= 0xff; ++c) {
+        const char byte = static_cast<char>(c);  // the byte of value c, as the text holds it
+        if (byte == decimalPoint || IsExponentMark(byte))
             table[c] |= numberPart;
+    }
     return table;
 }
 

@@ -1,7 +1,6 @@
 #include "cparser.h"
 
 #include <algorithm>  // std::min
-#include <charconv>   // std::to_chars
 #include <limits>
 
 #include "byteclass.h"
@@ -124,24 +123,11 @@ std::string CParser::TakeId()
     return std::string(start, end);
 }
 
-// The position written by to_chars rather than snprintf: 5 to 7% fewer
-// instructions for an Evaluate that fails (callgrind: 29,738 against 31,371
-// for «sin», 22,585 against 24,218 for «x^»); BM_FailedParse in
-// bench/expr_bench.cpp times it.
 void CParser::Fail(const char* message) const
 {
-    constexpr int mostDigits = 11;  // -2147483648
-    char position[sizeof "(,): " + 2 * mostDigits];
-    char* p = position;
-    *p++ = '(';
-    p = std::to_chars(p, p + mostDigits, line).ptr;
-    *p++ = ',';
-    p = std::to_chars(p, p + mostDigits, static_cast<std::int32_t>(Column())).ptr;
-    *p++ = ')';
-    *p++ = ':';
-    *p++ = ' ';
-    *p = '\0';
-    throw Error(sourceName + position + message);
+    // Past 32 bits a column wraps, as a 32-bit "%d" would print it.
+    const auto column = static_cast<std::int32_t>(Column());
+    throw Error(sourceName + "(" + std::to_string(line) + "," + std::to_string(column) + "): " + message);
 }
 
 // Tab stops fall on columns 5, 9, 13, ...; a line marker counts nothing, but

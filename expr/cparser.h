@@ -30,7 +30,7 @@ public:
     std::string TakeId();
     // TakeId for a lookup among short names, without a string: the
     // identifier as PackName packs it.
-    std::uint32_t TakeShortId();
+    std::uint64_t TakeShortId();
     double TakeNumber();
     [[noreturn]] void Fail(const char* message) const;
 
@@ -41,9 +41,8 @@ public:
 
 private:
     // Up to this many digits, the digit rule v = ((v * 10) + b) - 48 in
-    // doubles is exact at every step: v stays below 10^15 < 2^53. Both
-    // number readers gather that many as an integer, which gives the same
-    // bits faster.
+    // doubles is exact at every step: v stays below 10^15 < 2^53. So the
+    // integer of that many digits has the same bits.
     static constexpr int exactDigits = 15;
 
     [[noreturn]] void FailMissing(char c) const;
@@ -70,12 +69,10 @@ inline void CParser::SetText(const char* text)
     SkipBlanks();
 }
 
-// The grammar calls these at every token, so the common cases stay inline:
-// one space, and a plain byte or the end with no blank after it. The ones that
-// step over bytes do it through a local pointer: a byte read through `cursor`
-// itself could alias `cursor`, and the compiler would reload and store it at
-// every step. TakeChar and AtId read one byte through `cursor`, where that
-// costs nothing.
+// The grammar calls these at every token, so the common cases stay inline,
+// one space or none after a token, with no call (BM_Formula). A byte read
+// through `cursor` could alias it, so SkipBlanks and TakeNumber step a local
+// pointer.
 
 inline void CParser::SkipBlanks()
 {
@@ -120,7 +117,7 @@ inline bool CParser::AtId() const
     return byteclass::IsIdStart(*cursor);
 }
 
-inline std::uint32_t CParser::TakeShortId()
+inline std::uint64_t CParser::TakeShortId()
 {
     if (!AtId())
         Fail("missing id");
@@ -130,13 +127,10 @@ inline std::uint32_t CParser::TakeShortId()
     return name.id;
 }
 
-// Most numbers in a formula are a few digits with no sign, fraction or
-// exponent: those are the integer of their digits, and the full reader starts
-// from the same byte when anything else stands there. Beyond 19 digits the
-// integer wraps, unused. One digit is a leaf that the grammar reads itself;
-// for the longer numbers this saves 11% of the instructions of an Evaluate of
-// «x^3 - 20*x^2 + 15*x - 100» (callgrind: 842 against 951);
-// BM_Formula/numbers in bench/expr_bench.cpp times it.
+// A number of a few digits and nothing else is the integer of its digits,
+// without the full reader's double steps (BM_Formula/numbers); anything
+// else goes to the full reader from the same byte. Past 19 digits the
+// integer wraps, unused.
 inline double CParser::TakeNumber()
 {
     const char* p = cursor;

@@ -10,50 +10,57 @@ struct ExpressionEvaluator : CParser {
     double x = 0.0;
 
     // All that an entry of the name table is handed: the abscissa, and its
-    // argument read one level deeper. An entry cannot reach Factor or Sum, so
-    // none can read its argument around the nesting bound.
+    // argument, a Factor one level deeper.
     class Reader {
     public:
-        explicit Reader(ExpressionEvaluator* evaluator) : evaluator(evaluator) {}
+        explicit Reader(ExpressionEvaluator* owner) : evaluator(owner) {}
         double X() const { return evaluator->x; }
-        double Argument() const { return evaluator->Argument(); }
+        double Argument() const;
 
     private:
         ExpressionEvaluator* evaluator;
     };
 
 private:
+    // What read gives, read one level deeper: after a "(", a unary "-" or a
+    // function name, right where the inner Factor starts, so that a failure
+    // has that Factor's position.
+    template <class Read>
+    double Deeper(Read read);
+
     double Product();
     double Power();
     double Factor();
-    // Factor in two parts: the common cases inline, the others out of line.
-    double FactorInPlace();
-    double FactorRest();
-    double Parenthesis();
-    // The Factor that a unary "-" or a function name reads: one level deeper.
-    double InnerFactor();
-    double Argument();
-    double ArgumentRest();
+    // Factor as a call, where a Factor nests another: Sum's loop takes Factor
+    // in, and an inline function cannot take in itself.
+    double FactorCall();
     bool TakeLeaf(double& v);
-    void Deepen();
 
-    // Against runaway nesting: the Factors now running around the current one.
-    // It changes and is checked only where a Factor nests another, so that a
-    // number or a constant, most Factors, never touches it: 5 to 9% fewer
-    // instructions per Evaluate than a count in every Factor (callgrind: 589
-    // against 620 for «sin x + cos(2*x)/2», 642 against 706 for
-    // «x^3 - 2*x^2 + x - 1»; BM_Formula in bench/expr_bench.cpp times it).
+    // The Factors running around the current one. Counted where a Factor
+    // nests another, not in every Factor: a leaf never touches it (BM_Formula).
     int depth = 0;
-    // Each "(", unary "-" and function name nests one Factor deeper; this many
-    // levels do not parse. At 999 levels, the deepest that parses, the deepest
-    // shape is «2^(2^( ... x», a Power and a Sum in every level: 128 bytes a
-    // level, 136 KB, in a release build and 880 bytes, 887 KB, in the
-    // AddressSanitizer debug build. «((( ... x» takes 128 and 672 bytes a
-    // level, function names («abs abs ...») 80 and 593, unary minus 80 and
-    // 288. All stay inside the 1 MB that the smallest main-thread stacks give,
-    // and far deeper than anything a person types.
+    // A Factor this deep does not parse: 999 parentheses around x do, 1,000
+    // do not. Far deeper than anyone types, and even the deepest shape,
+    // «2^(2^( ... x», stays inside a 1 MB stack in the sanitizer build.
     static constexpr int maxDepth = 1000;
 };
+
+template <class Read>
+double ExpressionEvaluator::Deeper(Read read)
+{
+    if (++depth == maxDepth)
+        Fail("nesting is too deep");
+    const double v = read();
+    --depth;
+    return v;
+}
+
+// The Factor after a unary "-" or a function name.
+inline double ExpressionEvaluator::Reader::Argument() const
+{
+    ExpressionEvaluator& e = *evaluator;
+    return e.Deeper([&e] { return e.FactorCall(); });
+}
 
 // A leaf, read where it stands: an x that no other identifier byte follows,
 // or a digit that no other byte of a number follows, which give what the name
@@ -70,22 +77,4 @@ inline bool ExpressionEvaluator::TakeLeaf(double& v)
     ++cursor;
     SkipBlanks();
     return true;
-}
-
-// A function's argument: InnerFactor, with its two most common shapes read in
-// the table entry itself while the bound is two levels away: a leaf, tested
-// first and on the straight path, then in ArgumentRest a parenthesis. That
-// spares the entry a call and a frame for most arguments. Split so, the
-// compiler lays each entry out with the leaf falling straight through, which
-// one test for both shapes did not give: Evaluate/native 4.16 against 4.24
-// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi» and 3.51 against 3.65 for
-// the long text of every function, timed side by side. The compiler takes
-// ArgumentRest into the entries; forced out of line, it was 2 to 4% slower
-// (BM_Formula in bench/expr_bench.cpp times it).
-inline double ExpressionEvaluator::Argument()
-{
-    double v;
-    if (EXPR_LIKELY(depth < maxDepth - 2) && TakeLeaf(v))
-        return v;
-    return ArgumentRest();
 }

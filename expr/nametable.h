@@ -20,12 +20,12 @@ struct Name {
     Callable call;
 };
 
-// Adding a name is one line here. The hash below adapts by itself, and the
-// reference test fails until fuzz/reference.cpp, which computes every name
-// its own way, knows it too. Users read the names in README.md (The
-// expression language), packaging/funcgraph.1 and
-// packaging/org.funcgraph.Funcgraph.metainfo.xml; tests/soak/steps types
-// them, and the long text of bench/paint_bench.cpp holds every function.
+// Adding a name is one line here, for a name of up to eight bytes (a longer
+// one needs a wider PackedName::id). The hash below adapts by itself;
+// tests/expr/names_test.cpp fails until the name has its known value there
+// and README.md, packaging/funcgraph.1 and the metainfo list it, and the
+// reference test until reference/reference.cpp knows it. tests/soak/steps and the
+// long texts of the benchmarks hold every function too: worth a look.
 inline constexpr Name names[] = {
     {"x", [](Reader r) { return r.X(); }},
     {"e", [](Reader) { return 2.718281828459045; }},
@@ -50,22 +50,22 @@ constexpr bool EveryNamePacks()
             return false;
     return true;
 }
-static_assert(EveryNamePacks(), "a name longer than four bytes: the lookup packs at most four");
+static_assert(EveryNamePacks(), "a name longer than eight bytes: widen PackedName::id");
 
 constexpr int slotBits = 5;
 
 // Multiply and keep the top bits: a perfect hash of the names, for a
 // multiplier that gives each name a slot of its own.
-constexpr unsigned Slot(std::uint32_t id, std::uint32_t multiplier)
+constexpr unsigned Slot(std::uint64_t id, std::uint64_t multiplier)
 {
-    return (id * multiplier) >> (32 - slotBits);
+    return static_cast<unsigned>((id * multiplier) >> (64 - slotBits));
 }
 
-constexpr bool SeparatesTheNames(std::uint32_t multiplier)
+constexpr bool SeparatesTheNames(std::uint64_t multiplier)
 {
-    std::uint32_t taken = 0;
+    std::uint64_t taken = 0;
     for (const Name& name : names) {
-        const std::uint32_t slot = 1u << Slot(PackName(name.text).id, multiplier);
+        const std::uint64_t slot = std::uint64_t{1} << Slot(PackName(name.text).id, multiplier);
         if ((taken & slot) != 0)
             return false;
         taken |= slot;
@@ -75,28 +75,24 @@ constexpr bool SeparatesTheNames(std::uint32_t multiplier)
 
 // Odd multipliers from a fixed pseudo-random sequence, first fit, so that the
 // compiler finds one anew whenever the names change; 0 when none of them fits.
-constexpr std::uint32_t FindMultiplier()
+constexpr std::uint64_t FindMultiplier()
 {
-    std::uint32_t candidate = 0x9e3779b9u;
+    std::uint64_t candidate = 0x9e3779b97f4a7c15u;
     for (int tries = 0; tries < 4096; ++tries) {
         if (SeparatesTheNames(candidate))
             return candidate;
-        candidate = (candidate * 1664525u + 1013904223u) | 1u;
+        candidate = (candidate * 6364136223846793005u + 1442695040888963407u) | 1u;
     }
     return 0;
 }
 
-inline constexpr std::uint32_t multiplier = FindMultiplier();
+inline constexpr std::uint64_t multiplier = FindMultiplier();
 static_assert(multiplier != 0, "no multiplier gives every name a slot of its own: raise slotBits");
 
 // An empty slot holds an id that no name packs to, not even a long one (0),
-// so a matching id alone says that the slot holds that name, and the grammar
-// tests nothing else: 1 to 2% fewer instructions per Evaluate with names than
-// a test of the callable too (callgrind: 857 against 875 for «sqrt(abs x) *
-// ln(abs x + 1) + atan x / pi», 5469 against 5525 for the long text of
-// every function); BM_Formula in bench/expr_bench.cpp times it.
+// so a matching id alone says that the slot holds that name.
 struct Entry {
-    std::uint32_t id = 0xffffffffu;
+    std::uint64_t id = ~std::uint64_t{0};
     Callable call = nullptr;
 };
 
@@ -110,20 +106,11 @@ constexpr std::array<Entry, 1 << slotBits> MakeSlots()
 
 inline constexpr std::array<Entry, 1 << slotBits> slots = MakeSlots();
 
-// Exact, case-sensitive match of the whole name, as PackName packs it;
-// nullptr when absent. One slot instead of a scan of the names: 1.5 ns
-// against 2.9 ns a lookup (BM_NameLookup in bench/expr_bench.cpp), 12 to 17%
-// of the instructions of an Evaluate with names (callgrind: 857 against 1033
-// for «sqrt(abs x) * ln(abs x + 1) + atan x / pi», 5469 against 6234 for the
-// long text of every function).
-inline const Entry& SlotOf(std::uint32_t id)
+// The entry of a whole name, as PackName packs it, exact and case-sensitive;
+// nullptr when absent. One slot, not a scan of the names (BM_NameLookup).
+inline Callable Find(std::uint64_t id)
 {
-    return slots[Slot(id, multiplier)];
-}
-
-inline Callable Find(std::uint32_t id)
-{
-    const Entry& entry = SlotOf(id);
+    const Entry& entry = slots[Slot(id, multiplier)];
     return entry.id == id ? entry.call : nullptr;
 }
 

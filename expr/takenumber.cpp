@@ -27,15 +27,11 @@ double PowerOfTen(std::uint32_t k)
 
 }  // namespace
 
-// v = ((v * 10) + b) - 48 for each digit byte b, in doubles, past the first
-// exactDigits, which are gathered as an integer.
+// v = ((v * 10) + b) - 48 for each digit byte b, in doubles.
 inline double CParser::TakeDigits()
 {
     const char* p = cursor;
-    std::int64_t exact = 0;
-    for (int count = 0; count < exactDigits && IsDigit(*p); ++count, ++p)
-        exact = exact * 10 + (*p - '0');
-    double v = static_cast<double>(exact);
+    double v = 0.0;
     for (; IsDigit(*p); ++p) {
         const double shifted = v * 10.0;
         const double added = shifted + static_cast<unsigned char>(*p);
