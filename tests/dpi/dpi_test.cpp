@@ -6,20 +6,15 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTest>
 
-#include "expr/evaluate.h"
-#include "graph/clip.h"
 #include "graph/curve.h"
 #include "graph/paint.h"
 #include "graph/plotframe.h"
+#include "tests/dpi/curvealone.h"
 #include "tests/keeponfailure.h"
-#include "tests/scaledcanvas.h"
 
 namespace {
-
-constexpr int fieldHeight = 20;
 
 QImage Render(QSize canvas, const char* text, int ratio)
 {
@@ -74,68 +69,27 @@ Column CurveInColumn(const QImage& image, int x, int ratio)
     return column;
 }
 
-// The curve alone on white, on a canvas of the given logical size at ratio.
-template <typename Draw>
-QImage CurveAlone(QSize canvas, double ratio, Draw draw)
-{
-    QImage image = ScaledCanvas(canvas, ratio, Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(0, fieldHeight);
-    draw(painter, MakePlotFrame(canvas, fieldHeight, QRect(QPoint(0, 0), canvas)));
-    return image;
-}
-
-// Qt's own stroke of the polyline through the vertices of text, with StrokePen.
-// Each segment is cut to the canvas and 16 pixels around it first, since Qt
-// loses segments whose ends lie near 1e200 pixels away; the cut ends lie too
-// far out to show.
-void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text)
-{
-    const QRectF box = frame.canvas.adjusted(-16, -16, 16, 16);
-    QPainterPath path;
-    QPointF previous, end;
-    bool hasPrevious = false;
-    for (int i = 0; i < frame.w; ++i) {
-        const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
-        if (IsNull(y)) {
-            hasPrevious = false;
-            continue;
-        }
-        const QPointF vertex(i, frame.h * 0.5 - y * frame.s);
-        QPointF a = previous, b = vertex;
-        if (hasPrevious && ClipSegment(a, b, box)) {
-            if (path.isEmpty() || a.x() != end.x() || a.y() != end.y())
-                path.moveTo(a);
-            path.lineTo(b);
-            end = b;
-        }
-        previous = vertex;
-        hasPrevious = true;
-    }
-    painter.strokePath(path, StrokePen(curveColour));
-}
-
-bool Inked(const QImage& image, int x, int y)
+// Whether pixel (x, y) of image is darker than level.
+bool Inked(const QImage& image, int x, int y, int level)
 {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height()
-        && (image.pixel(x, y) & 0xffffff) != 0xffffff;
+        && qGray(image.pixel(x, y)) < level;
 }
 
-// The first device pixel inked in a with no inked pixel of b within one
-// device pixel of it, as text; empty when there is none.
-QString StrayInk(const QImage& a, const QImage& b)
+// The first device pixel of a darker than level with no pixel of b that dark
+// within one device pixel of it, as text; empty when there is none.
+QString StrayInk(const QImage& a, const QImage& b, int level)
 {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
-            if (!Inked(a, x, y))
+            if (!Inked(a, x, y, level))
                 continue;
             bool near = false;
             for (int dy = -1; dy <= 1 && !near; ++dy)
                 for (int dx = -1; dx <= 1 && !near; ++dx)
-                    near = Inked(b, x + dx, y + dy);
+                    near = Inked(b, x + dx, y + dy, level);
             if (!near)
-                return QString("device pixel (%1, %2)").arg(x).arg(y);
+                return QString("device pixel (%1, %2) darker than %3").arg(x).arg(y).arg(level);
         }
     return QString();
 }
@@ -235,12 +189,15 @@ void DpiTest::curveNearQtStroke_data()
 
 // On a scaled device the curve is not Qt's stroke, but its ink lies within
 // one device pixel of the stroke's, both ways: no notch at a bend, no miter
-// tip lost, no ink where the stroke has none.
+// tip lost, no ink where the stroke has none. Faint ink is judged apart from
+// real ink, darker than mid-grey: a line that fades to grey where Qt's is
+// dark still leaves a faint pixel near each of Qt's. The canvas reaches the
+// poles of «tan(x*x)» beyond x = 7.
 void DpiTest::curveNearQtStroke()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, ratio);
-    const QSize canvas(400, 300 + fieldHeight);
+    const QSize canvas(520, 300 + fieldHeight);
     const QImage ours = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
         DrawCurve(painter, frame, text.constData());
     });
@@ -249,10 +206,12 @@ void DpiTest::curveNearQtStroke()
     });
     const KeepOnFailure keepOurs(ours, "_ours");
     const KeepOnFailure keepQt(qt, "_qt");
-    const QString stray = StrayInk(ours, qt);
-    QVERIFY2(stray.isEmpty(), qPrintable("ours, far from Qt's: " + stray));
-    const QString missing = StrayInk(qt, ours);
-    QVERIFY2(missing.isEmpty(), qPrintable("Qt's, far from ours: " + missing));
+    for (const int level : {255, 128}) {
+        const QString stray = StrayInk(ours, qt, level);
+        QVERIFY2(stray.isEmpty(), qPrintable("ours, far from Qt's: " + stray));
+        const QString missing = StrayInk(qt, ours, level);
+        QVERIFY2(missing.isEmpty(), qPrintable("Qt's, far from ours: " + missing));
+    }
 }
 
 QTEST_MAIN(DpiTest)
