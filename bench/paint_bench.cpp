@@ -234,8 +234,9 @@ void BM_CurveRuns(benchmark::State& state, const char* text)
 void BM_ScaledCurve(benchmark::State& state, const char* text)
 {
     const auto byOutline = [](QPainter& painter, const std::vector<QPolygonF>& runs) {
+        const QPen pen = StrokePen(curveColour);
         for (const QPolygonF& run : runs)
-            FillStrokeOutline(painter, run.constData(), int(run.size()), curveColour);
+            FillStrokeOutline(painter, run.constData(), int(run.size()), pen);
     };
     RunsBothWays(state, text, 2, byOutline, StrokeAsOnePath, false);
 }

@@ -67,11 +67,7 @@ Pictures Draw(const QByteArray& text, double ratio)
             })};
 }
 
-void AddRatios(const QString& name, const QByteArray& text)
-{
-    for (const double ratio : {1.25, 1.5, 2.0, 3.0})
-        QTest::newRow(qPrintable(QString("%1 at %2").arg(name).arg(ratio))) << text << ratio;
-}
+constexpr double ratios[] = {1.25, 1.5, 2.0, 3.0};
 
 }  // namespace
 
@@ -93,7 +89,9 @@ void WeightTest::texts_data()
     const char* const texts[] = {"tan(x*x)", "sin x + cos(2*x)/2", "x^2/10", "x", "tan x", "1/x",
                                  "sin(10*x)", "x^3 - 2*x", "abs(sin(x*x))", "1"};
     for (const char* text : texts)
-        AddRatios(text, text);
+        for (const double ratio : ratios)
+            QTest::newRow(qPrintable(QString("%1 at %2").arg(text).arg(ratio)))
+                << QByteArray(text) << ratio;
 }
 
 void WeightTest::texts()
@@ -111,11 +109,12 @@ void WeightTest::texts()
 
 void WeightTest::lines_data()
 {
-    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("degrees");
     QTest::addColumn<double>("ratio");
     for (int degrees = 5; degrees <= 85; degrees += 5)
-        AddRatios(QString("%1 degrees").arg(degrees),
-                  QByteArray::number(std::tan(degrees * M_PI / 180), 'g', 17) + "*x");
+        for (const double ratio : ratios)
+            QTest::newRow(qPrintable(QString("%1 degrees at %2").arg(degrees).arg(ratio)))
+                << degrees << ratio;
 }
 
 // Each stretch runs along the line's main direction, so that a steep line
@@ -123,12 +122,13 @@ void WeightTest::lines_data()
 // holds too little ink to judge.
 void WeightTest::lines()
 {
-    QFETCH(QByteArray, text);
+    QFETCH(int, degrees);
     QFETCH(double, ratio);
+    const QByteArray text = QByteArray::number(std::tan(degrees * M_PI / 180), 'g', 17) + "*x";
     const Pictures pictures = Draw(text, ratio);
     const KeepOnFailure keepOurs(pictures.ours, "_ours");
     const KeepOnFailure keepQt(pictures.qt, "_qt");
-    const bool steep = text.toDouble() > 1;
+    const bool steep = degrees > 45;
     const std::vector<double> ours = InkByStretch(pictures.ours, steep);
     const std::vector<double> qt = InkByStretch(pictures.qt, steep);
     const double weight = TotalInk(pictures.ours) / TotalInk(pictures.qt);
