@@ -234,9 +234,10 @@ void BM_CurveRuns(benchmark::State& state, const char* text)
 void BM_ScaledCurve(benchmark::State& state, const char* text)
 {
     const auto byOutline = [](QPainter& painter, const std::vector<QPolygonF>& runs) {
-        const QPen pen = StrokePen(curveColour);
+        StrokeOutline outline(painter, StrokePen(curveColour));
         for (const QPolygonF& run : runs)
-            FillStrokeOutline(painter, run.constData(), int(run.size()), pen);
+            outline.Add(run.constData(), int(run.size()));
+        outline.Finish();
     };
     RunsBothWays(state, text, 2, byOutline, StrokeAsOnePath, false);
 }

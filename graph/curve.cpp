@@ -132,10 +132,9 @@ void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& 
             painter.drawPolyline(run, count);
         });
     } else {
-        const QPen pen = StrokePen(curveColour);
-        curve.ForEachRun(frame, [&](const QPointF* run, int count) {
-            FillStrokeOutline(painter, run, count, pen);
-        });
+        StrokeOutline outline(painter, StrokePen(curveColour));
+        curve.ForEachRun(frame, [&](const QPointF* run, int count) { outline.Add(run, count); });
+        outline.Finish();
     }
     painter.restore();
 }
