@@ -13,6 +13,7 @@
 // there are bands and wedges over it.
 #include "graph/strokeoutline.h"
 
+#include <algorithm>  // std::min
 #include <cmath>  // std::abs, std::floor, std::hypot
 
 #include <QPainter>
@@ -50,6 +51,7 @@ struct StrokeOutline::Segment {
     QPointF to;
     QPointF along;  // unit vector from `from` to `to`
     QPointF side;   // half the pen's width across, to the left of `along` on screen
+    double length;
     double group;
     bool alone;
 };
@@ -93,7 +95,7 @@ StrokeOutline::Segment StrokeOutline::Make(QPointF from, QPointF to) const
     const QPointF d = to - from;
     const double length = std::hypot(d.x(), d.y());
     const QPointF along = d / length;
-    return {from, to, along, QPointF(along.y(), -along.x()) * halfWidth,
+    return {from, to, along, QPointF(along.y(), -along.x()) * halfWidth, length,
             std::floor(from.x() / groupColumns), length > longSegment};
 }
 
@@ -122,7 +124,11 @@ void StrokeOutline::Join(const Segment& a, const Segment& b)
         lines.emplace_back(a.from, a.to);
     if (!a.alone && !b.alone && a.group == b.group) {
         AddTip(outer, a, b, outerA, outerB);
-        inner.insert(inner.end(), {innerA, vertex, innerB});
+        const double t = MiterLength(a, b);
+        if (t <= 0.5 * std::min(a.length, b.length))
+            inner.push_back(innerA - t * a.along);
+        else
+            inner.insert(inner.end(), {innerA, vertex, innerB});
     } else if (!a.alone) {
         AddTip(outer, a, b, outerA, outerB);
         outer.insert(outer.end(), {outerB, vertex});
