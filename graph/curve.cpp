@@ -117,11 +117,10 @@ QRegion DirtyColumns(const PlotFrame& frame)
 // with its fast thin-line drawer. On a scaled device the pen is wider than a
 // device pixel and Qt's general stroker would take over: up to 275 times as
 // slow for steep curves, and with pixels that depend on far-away segments.
-// FillStrokeOutline draws the same shape there, ink within a device pixel of
-// Qt's stroke. What it buys at ratio 2 on a 3840x2160 canvas, the same runs
-// drawn both ways in turns (bench BM_ScaledCurve, Release): «tan(x*x)» 8.6 ms
-// against 1,970 ms, «tan x» 2.6 against 178, «sin x + cos(2*x)/2» 1.2
-// against 5.7.
+// StrokeOutline draws the same shape there, with the ink of Qt's stroke and
+// within a device pixel of it. What it buys is in bench BM_ScaledCurve, the
+// same runs drawn both ways in turns, and what it costs against ratio 1 in
+// BM_Ratio.
 void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& curve)
 {
     painter.save();

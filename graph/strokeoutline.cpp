@@ -5,12 +5,14 @@
 // walks every edge again for each band of rows the outline spans. So the
 // polyline is cut into pieces of a few columns, each filled as one outline
 // of the same shape as Qt's, and the long segments, which would make a piece
-// tall, are drawn on their own. The price and the gain are in curve.cpp.
+// tall, are drawn on their own. What it costs is in curve.cpp.
 //
 // A piece's outline runs along its left side, then back along its right. At
-// each bend the outer side goes round the miter's tip, the inner side through
-// the vertex, so that the winding fill gives each point as many turns as
-// there are bands and wedges over it.
+// each bend the outer side goes round the miter's tip. The inner side goes
+// through the crossing of the two bands' inner edges at a gentle bend, and
+// through the vertex at a sharp one, where that crossing can lie beyond a
+// band's far end. All of it winds the same way round, so that the winding
+// fill covers every point that a band or a wedge covers.
 #include "graph/strokeoutline.h"
 
 #include <algorithm>  // std::min
@@ -25,9 +27,11 @@ namespace {
 // outline as a whole paint does.
 constexpr double groupColumns = 32;
 
-// A segment longer than this, in pixels of the layout, is drawn on its own:
-// a pole's connector inside a piece made it up to 10 times as slow.
-constexpr double longSegment = 24;
+// A segment longer than this, in pixels of the layout, is drawn on its own,
+// by Qt's line drawer, which lays a steep segment's rows for less than a
+// piece's rasteriser does; tall pieces cost the most, since that rasteriser
+// walks each tall edge again for every band of rows it renders.
+constexpr double longSegment = 8;
 
 // A wedge between two long segments smaller than this, in device pixels
 // squared, is left out: it would move no pixel by more than 16 levels, and
