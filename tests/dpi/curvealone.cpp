@@ -5,10 +5,39 @@
 #include "expr/evaluate.h"
 #include "graph/clip.h"
 
+namespace {
+
+// Whether pixel (x, y) of image is darker than level.
+bool Inked(const QImage& image, int x, int y, int level)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height()
+        && qGray(image.pixel(x, y)) < level;
+}
+
+// The first device pixel of a darker than level with no pixel of b that dark
+// within one device pixel of it, as text; empty when there is none.
+QString StrayInk(const QImage& a, const QImage& b, int level)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!Inked(a, x, y, level))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = Inked(b, x + dx, y + dy, level);
+            if (!near)
+                return QString("device pixel (%1, %2) darker than %3").arg(x).arg(y).arg(level);
+        }
+    return QString();
+}
+
+}  // namespace
+
 // Each segment is cut to the canvas and 16 pixels around it first, since Qt
 // loses segments whose ends lie near 1e200 pixels away; the cut ends lie too
 // far out to show.
-void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text)
+QPainterPath CurvePath(const PlotFrame& frame, const char* text)
 {
     const QRectF box = frame.canvas.adjusted(-16, -16, 16, 16);
     QPainterPath path;
@@ -31,5 +60,26 @@ void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text)
         previous = vertex;
         hasPrevious = true;
     }
-    painter.strokePath(path, StrokePen(curveColour));
+    return path;
+}
+
+void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text)
+{
+    painter.strokePath(CurvePath(frame, text), StrokePen(curveColour));
+}
+
+// Faint ink is judged apart from real ink, darker than mid-grey: a line that
+// fades to grey where Qt's is dark still leaves a faint pixel near each of
+// Qt's.
+QString InkApart(const QImage& ours, const QImage& qt)
+{
+    for (const int level : {255, 128}) {
+        const QString stray = StrayInk(ours, qt, level);
+        if (!stray.isEmpty())
+            return "ours, far from Qt's: " + stray;
+        const QString missing = StrayInk(qt, ours, level);
+        if (!missing.isEmpty())
+            return "Qt's, far from ours: " + missing;
+    }
+    return QString();
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include "graph/plotframe.h"
 #include "tests/scaledcanvas.h"
@@ -24,5 +25,14 @@ QImage CurveAlone(QSize canvas, double ratio, Draw draw)
     return image;
 }
 
+class QPainterPath;
+
+// The polyline through the vertices of text, one subpath to a run.
+QPainterPath CurvePath(const PlotFrame& frame, const char* text);
+
 // Qt's own stroke of the polyline through the vertices of text, with StrokePen.
 void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text);
+
+// The first device pixel inked in one picture with no pixel as dark in the
+// other within one device pixel of it, as text; empty when there is none.
+QString InkApart(const QImage& ours, const QImage& qt);

@@ -69,31 +69,6 @@ Column CurveInColumn(const QImage& image, int x, int ratio)
     return column;
 }
 
-// Whether pixel (x, y) of image is darker than level.
-bool Inked(const QImage& image, int x, int y, int level)
-{
-    return x >= 0 && y >= 0 && x < image.width() && y < image.height()
-        && qGray(image.pixel(x, y)) < level;
-}
-
-// The first device pixel of a darker than level with no pixel of b that dark
-// within one device pixel of it, as text; empty when there is none.
-QString StrayInk(const QImage& a, const QImage& b, int level)
-{
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            if (!Inked(a, x, y, level))
-                continue;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx)
-                    near = Inked(b, x + dx, y + dy, level);
-            if (!near)
-                return QString("device pixel (%1, %2) darker than %3").arg(x).arg(y).arg(level);
-        }
-    return QString();
-}
-
 }  // namespace
 
 class DpiTest : public QObject {
@@ -189,10 +164,8 @@ void DpiTest::curveNearQtStroke_data()
 
 // On a scaled device the curve is not Qt's stroke, but its ink lies within
 // one device pixel of the stroke's, both ways: no notch at a bend, no miter
-// tip lost, no ink where the stroke has none. Faint ink is judged apart from
-// real ink, darker than mid-grey: a line that fades to grey where Qt's is
-// dark still leaves a faint pixel near each of Qt's. The canvas reaches the
-// poles of «tan(x*x)» beyond x = 7.
+// tip lost, no ink where the stroke has none, faint or dark. The canvas
+// reaches the poles of «tan(x*x)» beyond x = 7.
 void DpiTest::curveNearQtStroke()
 {
     QFETCH(QByteArray, text);
@@ -206,12 +179,8 @@ void DpiTest::curveNearQtStroke()
     });
     const KeepOnFailure keepOurs(ours, "_ours");
     const KeepOnFailure keepQt(qt, "_qt");
-    for (const int level : {255, 128}) {
-        const QString stray = StrayInk(ours, qt, level);
-        QVERIFY2(stray.isEmpty(), qPrintable("ours, far from Qt's: " + stray));
-        const QString missing = StrayInk(qt, ours, level);
-        QVERIFY2(missing.isEmpty(), qPrintable("Qt's, far from ours: " + missing));
-    }
+    const QString apart = InkApart(ours, qt);
+    QVERIFY2(apart.isEmpty(), qPrintable(apart));
 }
 
 QTEST_MAIN(DpiTest)

@@ -8,10 +8,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QTest>
 
 #include "graph/curve.h"
 #include "graph/plotframe.h"
+#include "graph/strokeoutline.h"
 #include "tests/dpi/curvealone.h"
 #include "tests/keeponfailure.h"
 
@@ -79,6 +82,8 @@ private slots:
     void texts();
     void lines_data();
     void lines();
+    void pens_data();
+    void pens();
 };
 
 void WeightTest::texts_data()
@@ -150,6 +155,53 @@ void WeightTest::lines()
     QVERIFY2(weight >= 0.95 && weight <= 1.05, qPrintable(QString("ink %1 of Qt's").arg(weight)));
     QVERIFY2(std::abs(worst - 1) <= 0.10,
              qPrintable(QString("device stretch %1: ink %2 of Qt's").arg(worstAt).arg(worst)));
+}
+
+void WeightTest::pens_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("miterLimit");
+    QTest::addColumn<double>("ratio");
+    // Long segments with a bend at almost every vertex; spikes whose miters
+    // the limit cuts.
+    for (const char* text : {"sin(20*x)*3", "abs(sin(3*x))*3"})
+        for (const double width : {2.0, 3.0})
+            for (const double miterLimit : {1.5, 4.0})
+                for (const double ratio : ratios)
+                    QTest::newRow(qPrintable(QString("%1, width %2, miter limit %3, at %4")
+                                                 .arg(text).arg(width).arg(miterLimit).arg(ratio)))
+                        << QByteArray(text) << width << miterLimit << ratio;
+}
+
+// The outline takes its width and its miters from the pen it is given: it
+// has the ink of Qt's stroke with the same pen, and lies where it does.
+void WeightTest::pens()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, width);
+    QFETCH(double, miterLimit);
+    QFETCH(double, ratio);
+    QPen pen(QColor(curveColour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(miterLimit);
+    const QSize canvas(400, 300 + fieldHeight);
+    const QImage ours = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
+        StrokeOutline outline(painter, pen);
+        for (const QPolygonF& run : CurvePath(frame, text.constData()).toSubpathPolygons())
+            outline.Add(run.constData(), int(run.size()));
+        outline.Finish();
+    });
+    const QImage qt = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
+        painter.strokePath(CurvePath(frame, text.constData()), pen);
+    });
+    const KeepOnFailure keepOurs(ours, "_ours");
+    const KeepOnFailure keepQt(qt, "_qt");
+    const double weight = TotalInk(ours) / TotalInk(qt);
+    if (std::getenv("WEIGHT_PRINT"))
+        qInfo("weight pen %g %g %g: %.3f", width, miterLimit, ratio, weight);
+    QVERIFY2(weight >= 0.95 && weight <= 1.05, qPrintable(QString("ink %1 of Qt's").arg(weight)));
+    const QString apart = InkApart(ours, qt);
+    QVERIFY2(apart.isEmpty(), qPrintable(apart));
 }
 
 QTEST_MAIN(WeightTest)
