@@ -16,7 +16,7 @@
 #include "graph/strokeoutline.h"
 
 #include <algorithm>  // std::min
-#include <cmath>  // std::abs, std::floor, std::hypot
+#include <cmath>  // std::abs, std::floor, std::hypot, std::sqrt
 
 #include <QPainter>
 
@@ -58,12 +58,14 @@ struct StrokeOutline::Segment {
     double length;
     double group;
     bool alone;
+    bool joined;  // whether `from` is a vertex between two segments
 };
 
 StrokeOutline::StrokeOutline(QPainter& painter, const QPen& pen)
     : painter(painter), pen(pen), halfWidth(pen.widthF() / 2),
       miterReach(pen.miterLimit() * pen.widthF()),
-      smallestWedge(smallestDeviceWedge / std::abs(painter.deviceTransform().determinant()))
+      smallestWedge(smallestDeviceWedge / std::abs(painter.deviceTransform().determinant())),
+      seamOverlap(0.5 / std::sqrt(std::abs(painter.deviceTransform().determinant())))
 {
     wedges.setFillRule(Qt::WindingFill);
     painter.setPen(Qt::NoPen);
@@ -75,6 +77,7 @@ void StrokeOutline::Add(const QPointF* points, int count)
     if (count < 2)
         return;
     Segment a = Make(points[0], points[1]);
+    a.joined = false;
     Start(a);
     for (int i = 2; i < count; ++i) {
         const Segment b = Make(points[i - 1], points[i]);
@@ -100,7 +103,7 @@ StrokeOutline::Segment StrokeOutline::Make(QPointF from, QPointF to) const
     const double length = std::hypot(d.x(), d.y());
     const QPointF along = d / length;
     return {from, to, along, QPointF(along.y(), -along.x()) * halfWidth, length,
-            std::floor(from.x() / groupColumns), length > longSegment};
+            std::floor(from.x() / groupColumns), length > longSegment, true};
 }
 
 void StrokeOutline::Start(const Segment& b)
@@ -125,7 +128,7 @@ void StrokeOutline::Join(const Segment& a, const Segment& b)
     std::vector<QPointF>& outer = turnsLeft ? right : left;
     std::vector<QPointF>& inner = turnsLeft ? left : right;
     if (a.alone)
-        lines.emplace_back(a.from, a.to);
+        AddLine(a, true);
     if (!a.alone && !b.alone && a.group == b.group) {
         AddTip(outer, a, b, outerA, outerB);
         const double t = MiterLength(a, b);
@@ -161,13 +164,23 @@ void StrokeOutline::Join(const Segment& a, const Segment& b)
 void StrokeOutline::End(const Segment& a)
 {
     if (a.alone) {
-        lines.emplace_back(a.from, a.to);
+        AddLine(a, false);
     } else {
         left.push_back(a.to + a.side);
         right.push_back(a.to - a.side);
         FillPiece();
     }
     FillWedges();
+}
+
+// A long segment drawn on its own reaches a little into its neighbours
+// beyond each vertex it shares with them: Qt's line drawer blends two lines
+// that abut instead of summing them, which would leave a light row where a
+// steep curve passes from one to the next.
+void StrokeOutline::AddLine(const Segment& a, bool joinedAtEnd)
+{
+    lines.emplace_back(a.joined ? a.from - seamOverlap * a.along : a.from,
+                       joinedAtEnd ? a.to + seamOverlap * a.along : a.to);
 }
 
 // How far the miter's tip lies beyond the outer corner of a's band, along a,

@@ -32,6 +32,7 @@ private:
     void Start(const Segment& b);
     void Join(const Segment& a, const Segment& b);
     void End(const Segment& a);
+    void AddLine(const Segment& a, bool joinedAtEnd);
     double MiterLength(const Segment& a, const Segment& b) const;
     void AddTip(std::vector<QPointF>& outer, const Segment& a, const Segment& b, QPointF outerA,
                 QPointF outerB) const;
@@ -43,6 +44,7 @@ private:
     double halfWidth;
     double miterReach;
     double smallestWedge;  // in pixels of the layout squared
+    double seamOverlap;    // half a device pixel, in pixels of the layout
     // The piece being built, its two sides in the polyline's direction.
     std::vector<QPointF> left;
     std::vector<QPointF> right;

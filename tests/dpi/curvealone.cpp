@@ -32,6 +32,18 @@ QString StrayInk(const QImage& a, const QImage& b, int level)
     return QString();
 }
 
+// The first device pixel that Qt's stroke covers all but a sixteenth of and
+// ours covers less than half of, as text; empty when there is none.
+QString Hollow(const QImage& ours, const QImage& qt)
+{
+    for (int y = 0; y < qt.height(); ++y)
+        for (int x = 0; x < qt.width(); ++x)
+            if (qGray(qt.pixel(x, y)) < 16 && qGray(ours.pixel(x, y)) >= 128)
+                return QString("device pixel (%1, %2): %3 where Qt's is %4")
+                    .arg(x).arg(y).arg(qGray(ours.pixel(x, y))).arg(qGray(qt.pixel(x, y)));
+    return QString();
+}
+
 }  // namespace
 
 // Each segment is cut to the canvas and 16 pixels around it first, since Qt
@@ -70,7 +82,9 @@ void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text)
 
 // Faint ink is judged apart from real ink, darker than mid-grey: a line that
 // fades to grey where Qt's is dark still leaves a faint pixel near each of
-// Qt's.
+// Qt's. A notch one pixel deep, across a line, still leaves dark pixels
+// within one pixel of each of Qt's, so the pixels that Qt's stroke covers
+// whole are judged on their own.
 QString InkApart(const QImage& ours, const QImage& qt)
 {
     for (const int level : {255, 128}) {
@@ -81,5 +95,6 @@ QString InkApart(const QImage& ours, const QImage& qt)
         if (!missing.isEmpty())
             return "Qt's, far from ours: " + missing;
     }
-    return QString();
+    const QString hollow = Hollow(ours, qt);
+    return hollow.isEmpty() ? hollow : "ours, hollow: " + hollow;
 }

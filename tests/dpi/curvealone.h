@@ -34,5 +34,6 @@ QPainterPath CurvePath(const PlotFrame& frame, const char* text);
 void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text);
 
 // The first device pixel inked in one picture with no pixel as dark in the
-// other within one device pixel of it, as text; empty when there is none.
+// other within one device pixel of it, or covered whole by Qt's and less
+// than half by ours, as text; empty when there is none.
 QString InkApart(const QImage& ours, const QImage& qt);
