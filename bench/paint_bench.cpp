@@ -278,6 +278,8 @@ BENCHMARK_CAPTURE(BM_Ratio, reciprocal, "1/x")->Apply(Ratios);
 BENCHMARK_CAPTURE(BM_Ratio, sin_cos, "sin x + cos(2*x)/2")->Apply(Ratios);
 BENCHMARK_CAPTURE(BM_Ratio, parabola, "x^2/10")->Apply(Ratios);
 BENCHMARK_CAPTURE(BM_Ratio, x, "x")->Apply(Ratios);
+// A bend at every vertex.
+BENCHMARK_CAPTURE(BM_Ratio, sin_10x, "sin(10*x)")->Apply(Ratios);
 BENCHMARK_CAPTURE(BM_Ratio, empty, "")->Apply(Ratios);
 
 BENCHMARK_CAPTURE(BM_Floor, sin_cos, "sin x + cos(2*x)/2")->Apply(FloorSizes);

@@ -31,7 +31,7 @@ constexpr double groupColumns = 32;
 // by Qt's line drawer, which lays a steep segment's rows for less than a
 // piece's rasteriser does; tall pieces cost the most, since that rasteriser
 // walks each tall edge again for every band of rows it renders.
-constexpr double longSegment = 8;
+constexpr double longSegment = 4;
 
 // A wedge between two long segments smaller than this, in device pixels
 // squared, is left out: it would move no pixel by more than 16 levels, and
