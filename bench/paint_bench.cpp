@@ -39,6 +39,12 @@ void PaintWhole(QImage& canvas, const char* text)
     Paint(painter, canvas.size(), fieldHeight, text);
 }
 
+// As a double, for the time of one: no run comes near 2^53 iterations.
+double Iterations(const benchmark::State& state)
+{
+    return static_cast<double>(state.iterations());
+}
+
 // Total seconds of the two halves of a side-by-side benchmark.
 struct Halves {
     double timed = 0;
@@ -69,7 +75,7 @@ void BM_Paint(benchmark::State& state, const char* text)
     const Halves halves =
         InTurns(state, [&] { PaintWhole(canvas, text); }, [&] { Fill(canvas); });
     state.counters["paint/fill"] = halves.timed / halves.beside;
-    state.counters["fill_ms"] = 1e3 * halves.beside / state.iterations();
+    state.counters["fill_ms"] = 1e3 * halves.beside / Iterations(state);
 }
 
 std::string Repeat(const std::string& piece, int count)
@@ -104,7 +110,8 @@ void BM_CaretBlink(benchmark::State& state, const char* text)
 // the same device canvas at ratio 1, in turns.
 void BM_Ratio(benchmark::State& state, const char* text)
 {
-    const double ratio = state.range(0) / 100.0;
+    // The argument is a percentage, a small whole number.
+    const double ratio = static_cast<double>(state.range(0)) / 100;
     QImage one(3840, 2160, QImage::Format_RGB32);
     QImage scaled(3840, 2160, QImage::Format_RGB32);
     scaled.setDevicePixelRatio(ratio);
@@ -115,7 +122,7 @@ void BM_Ratio(benchmark::State& state, const char* text)
     };
     const Halves halves = InTurns(state, paintScaled, [&] { PaintWhole(one, text); });
     state.counters["r/1"] = halves.timed / halves.beside;
-    state.counters["ratio1_ms"] = 1e3 * halves.beside / state.iterations();
+    state.counters["ratio1_ms"] = 1e3 * halves.beside / Iterations(state);
 }
 
 void Ratios(benchmark::internal::Benchmark* b)
@@ -155,7 +162,7 @@ void BM_Floor(benchmark::State& state, const char* text)
     }
     const Halves halves = InTurns(state, [&] { PaintWhole(canvas, text); }, replay);
     state.counters["paint/floor"] = halves.timed / halves.beside;
-    state.counters["floor_ms"] = 1e3 * halves.beside / state.iterations();
+    state.counters["floor_ms"] = 1e3 * halves.beside / Iterations(state);
 }
 
 // The unbroken runs of the curve of a paint of text, in plot coordinates.
@@ -212,8 +219,8 @@ void RunsBothWays(benchmark::State& state, const char* text, double ratio, Timed
     }
     const Halves halves = InTurns(
         state, [&] { DrawRuns(first, runs, timed); }, [&] { DrawRuns(second, runs, beside); });
-    state.counters["timed_ms"] = 1e3 * halves.timed / state.iterations();
-    state.counters["beside_ms"] = 1e3 * halves.beside / state.iterations();
+    state.counters["timed_ms"] = 1e3 * halves.timed / Iterations(state);
+    state.counters["beside_ms"] = 1e3 * halves.beside / Iterations(state);
 }
 
 // Each run of the curve drawn with one drawPolyline, as DrawCurve does at

@@ -25,7 +25,10 @@ constexpr double clipMargin = 16;
 // «tan x» 0.32 against 0.35, «sqrt(sin(3*x))» 0.094 against 0.118.
 class ClippedPolyline {
 public:
-    ClippedPolyline(const QRectF& box, int vertices) : box(box) { points.reserve(vertices); }
+    ClippedPolyline(const QRectF& clip, std::size_t vertices) : box(clip)
+    {
+        points.reserve(vertices);
+    }
 
     void Segment(QPointF from, QPointF to)
     {
@@ -50,10 +53,11 @@ public:
     void ForEachRun(const PlotFrame& frame, Draw draw) const
     {
         for (std::size_t i = 0; i < starts.size(); ++i) {
-            const int next = i + 1 < starts.size() ? starts[i + 1] : points.size();
+            const std::size_t next = i + 1 < starts.size() ? starts[i + 1] : points.size();
             const QPointF* run = points.data() + starts[i];
-            if (frame.Shows(Bounds(run, next - starts[i]), inkReach))
-                draw(run, next - starts[i]);
+            const int count = PointCount(next - starts[i]);
+            if (frame.Shows(Bounds(run, count), inkReach))
+                draw(run, count);
         }
     }
 
@@ -62,6 +66,9 @@ private:
     // and above: a miter's tip lies less than 4.1 pixels from its vertex, and
     // antialiasing adds at most a pixel.
     static constexpr double inkReach = 6;
+
+    // A run holds at most a point a column and its two cut ends.
+    static int PointCount(std::size_t points) { return static_cast<int>(points); }
 
     static QRectF Bounds(const QPointF* run, int count)
     {
@@ -84,7 +91,7 @@ private:
 
     QRectF box;
     std::vector<QPointF> points;
-    std::vector<int> starts;
+    std::vector<std::size_t> starts;
     QPointF end;
 };
 
@@ -145,8 +152,10 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
     // A text that does not parse has no value at any column.
     if (!Parses(text))
         return;
-    ClippedPolyline curve(
-        frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin), frame.w + 1);
+    // The plot is at least -1 columns wide, so a vertex a column and one
+    // more is never a negative count.
+    ClippedPolyline curve(frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin),
+                          static_cast<std::size_t>(frame.w + 1));
     for (const QRect& run : DirtyColumns(frame)) {
         QPointF previous;
         bool hasPrevious = false;

@@ -61,11 +61,11 @@ struct StrokeOutline::Segment {
     bool joined;  // whether `from` is a vertex between two segments
 };
 
-StrokeOutline::StrokeOutline(QPainter& painter, const QPen& pen)
-    : painter(painter), pen(pen), halfWidth(pen.widthF() / 2),
-      miterReach(pen.miterLimit() * pen.widthF()),
-      smallestWedge(smallestDeviceWedge / std::abs(painter.deviceTransform().determinant())),
-      seamOverlap(0.5 / std::sqrt(std::abs(painter.deviceTransform().determinant())))
+StrokeOutline::StrokeOutline(QPainter& target, const QPen& stroke)
+    : painter(target), pen(stroke), halfWidth(stroke.widthF() / 2),
+      miterReach(stroke.miterLimit() * stroke.widthF()),
+      smallestWedge(smallestDeviceWedge / std::abs(target.deviceTransform().determinant())),
+      seamOverlap(0.5 / std::sqrt(std::abs(target.deviceTransform().determinant())))
 {
     wedges.setFillRule(Qt::WindingFill);
     painter.setPen(Qt::NoPen);
