@@ -235,8 +235,10 @@ void BM_CurveRuns(benchmark::State& state, const char* text)
 void BM_ScaledCurve(benchmark::State& state, const char* text)
 {
     const auto byOutline = [](QPainter& painter, const std::vector<QPolygonF>& runs) {
+        StrokeOutline outline(painter, StrokePen(curveColour));
         for (const QPolygonF& run : runs)
-            FillStrokeOutline(painter, run.constData(), int(run.size()), curveColour);
+            outline.Add(run.constData(), int(run.size()));
+        outline.Finish();
     };
     RunsBothWays(state, text, 2, byOutline, StrokeAsOnePath, false);
 }
@@ -277,6 +279,8 @@ BENCHMARK_CAPTURE(BM_Ratio, reciprocal, "1/x")->Apply(Ratios);
 BENCHMARK_CAPTURE(BM_Ratio, sin_cos, "sin x + cos(2*x)/2")->Apply(Ratios);
 BENCHMARK_CAPTURE(BM_Ratio, parabola, "x^2/10")->Apply(Ratios);
 BENCHMARK_CAPTURE(BM_Ratio, x, "x")->Apply(Ratios);
+// A bend at every vertex.
+BENCHMARK_CAPTURE(BM_Ratio, sin_10x, "sin(10*x)")->Apply(Ratios);
 BENCHMARK_CAPTURE(BM_Ratio, empty, "")->Apply(Ratios);
 
 BENCHMARK_CAPTURE(BM_Floor, sin_cos, "sin x + cos(2*x)/2")->Apply(FloorSizes);

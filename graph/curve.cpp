@@ -26,7 +26,10 @@ constexpr double clipMargin = 16;
 // «tan x» 0.32 against 0.35, «sqrt(sin(3*x))» 0.094 against 0.118.
 class ClippedPolyline {
 public:
-    ClippedPolyline(const QRectF& box, int vertices) : box(box) { points.reserve(vertices); }
+    ClippedPolyline(const QRectF& clip, std::size_t vertices) : box(clip)
+    {
+        points.reserve(vertices);
+    }
 
     void Segment(QPointF from, QPointF to)
     {
@@ -51,10 +54,11 @@ public:
     void ForEachRun(const PlotFrame& frame, Draw draw) const
     {
         for (std::size_t i = 0; i < starts.size(); ++i) {
-            const int next = i + 1 < starts.size() ? starts[i + 1] : points.size();
+            const std::size_t next = i + 1 < starts.size() ? starts[i + 1] : points.size();
             const QPointF* run = points.data() + starts[i];
-            if (frame.Shows(Bounds(run, next - starts[i]), inkReach))
-                draw(run, next - starts[i]);
+            const int count = PointCount(next - starts[i]);
+            if (frame.Shows(Bounds(run, count), inkReach))
+                draw(run, count);
         }
     }
 
@@ -63,6 +67,9 @@ private:
     // and above: a miter's tip lies less than 4.1 pixels from its vertex, and
     // antialiasing adds at most a pixel.
     static constexpr double inkReach = 6;
+
+    // A run holds at most a point a column and its two cut ends.
+    static int PointCount(std::size_t points) { return static_cast<int>(points); }
 
     static QRectF Bounds(const QPointF* run, int count)
     {
@@ -85,7 +92,7 @@ private:
 
     QRectF box;
     std::vector<QPointF> points;
-    std::vector<int> starts;
+    std::vector<std::size_t> starts;
     QPointF end;
 };
 
@@ -118,11 +125,10 @@ QRegion DirtyColumns(const PlotFrame& frame)
 // with its fast thin-line drawer. On a scaled device the pen is wider than a
 // device pixel and Qt's general stroker would take over: up to 275 times as
 // slow for steep curves, and with pixels that depend on far-away segments.
-// FillStrokeOutline draws the same shape there, ink within a device pixel of
-// Qt's stroke. What it buys at ratio 2 on a 3840x2160 canvas, the same runs
-// drawn both ways in turns (bench BM_ScaledCurve, Release): «tan(x*x)» 8.6 ms
-// against 1,970 ms, «tan x» 2.6 against 178, «sin x + cos(2*x)/2» 1.2
-// against 5.7.
+// StrokeOutline draws the same shape there, with the ink of Qt's stroke and
+// within a device pixel of it. What it buys is in bench BM_ScaledCurve, the
+// same runs drawn both ways in turns, and what it costs against ratio 1 in
+// BM_Ratio.
 void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& curve)
 {
     painter.save();
@@ -133,9 +139,9 @@ void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& 
             painter.drawPolyline(run, count);
         });
     } else {
-        curve.ForEachRun(frame, [&](const QPointF* run, int count) {
-            FillStrokeOutline(painter, run, count, curveColour);
-        });
+        StrokeOutline outline(painter, StrokePen(curveColour));
+        curve.ForEachRun(frame, [&](const QPointF* run, int count) { outline.Add(run, count); });
+        outline.Finish();
     }
     painter.restore();
 }
@@ -147,8 +153,10 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
     // A text that does not parse has no value at any column.
     if (!Parses(text))
         return;
-    ClippedPolyline curve(
-        frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin), frame.w + 1);
+    // The plot is at least -1 columns wide, so a vertex a column and one
+    // more is never a negative count.
+    ClippedPolyline curve(frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin),
+                          static_cast<std::size_t>(frame.w + 1));
     for (const QRect& run : DirtyColumns(frame)) {
         QPointF previous;
         bool hasPrevious = false;

@@ -1,50 +1,42 @@
-// Each segment is drawn apart with drawLines, which Qt rasterises one line at
-// a time, fast and without joins, and the joins are filled beside them. Left
-// out, their notches show at every bend and the sharp bends lose the miter's
-// tip, by up to 4 pixels of the layout. The price and the gain are in
-// curve.cpp.
+// Qt's stroke of a whole polyline is one outline, filled with the winding
+// rule, so that where two segments' bands overlap or abut the rasteriser sums
+// their coverage. Each segment drawn apart would leave a light seam at every
+// vertex. One outline for the whole curve costs far more: the rasteriser
+// walks every edge again for each band of rows the outline spans. So the
+// polyline is cut into pieces of a few columns, each filled as one outline
+// of the same shape as Qt's, and the long segments, which would make a piece
+// tall, are drawn on their own. What it costs is in curve.cpp.
+//
+// A piece's outline runs along its left side, then back along its right. At
+// each bend the outer side goes round the miter's tip. The inner side goes
+// through the crossing of the two bands' inner edges at a gentle bend, and
+// through the vertex at a sharp one, where that crossing can lie beyond a
+// band's far end. All of it winds the same way round, so that the winding
+// fill covers every point that a band or a wedge covers.
 #include "graph/strokeoutline.h"
 
-#include <algorithm>  // std::max
-#include <cmath>  // std::abs, std::floor, std::hypot, std::lround, std::sqrt
-#include <vector>
+#include <algorithm>  // std::min
+#include <cmath>  // std::abs, std::floor, std::hypot, std::sqrt
 
 #include <QPainter>
-#include <QPainterPath>
-
-#include "graph/pen.h"
 
 namespace {
 
-// StrokePen's miter limit, 4, times its width: a miter tip further than this
-// from the end of the segment's edge is cut off at this distance.
-constexpr double miterReach = 4;
+// The pieces are fixed groups of this many columns, whichever columns a
+// paint evaluates, so that a partial paint fills each pixel from the same
+// outline as a whole paint does.
+constexpr double groupColumns = 32;
 
-// A wedge smaller than this, in device pixels squared, is left out: it would
-// move no pixel by more than 16 levels, and most bends of a smooth curve
-// have one that small. That saves about 10 million instructions of a
-// 3840x2160 paint of «sin x + cos(2*x)/2» at ratio 1.25 (callgrind).
-constexpr double smallestWedge = 1.0 / 16;
+// A segment longer than this, in pixels of the layout, is drawn on its own,
+// by Qt's line drawer, which lays a steep segment's rows for less than a
+// piece's rasteriser does; tall pieces cost the most, since that rasteriser
+// walks each tall edge again for every band of rows it renders.
+constexpr double longSegment = 4;
 
-// The wedges are filled in groups of this many columns, so that no fill's
-// outline grows to the height of the canvas: with one fill a run, the sharp
-// bends of «tan(x*x)» took it from 1.4 to 1.6 times its cost at ratio 1 at
-// ratio 1.5 (bench BM_Ratio). A pixel's wedges still share one fill
-// whichever columns a paint evaluates, since the groups are fixed columns.
-constexpr int wedgeColumns = 32;
-
-struct Segment {
-    QPointF to;
-    QPointF along;  // unit vector from `from` to `to`
-    QPointF side;   // half a pixel across, to the left of `along` on screen
-};
-
-Segment MakeSegment(QPointF from, QPointF to)
-{
-    const QPointF d = to - from;
-    const QPointF along = d / std::hypot(d.x(), d.y());
-    return {to, along, QPointF(along.y(), -along.x()) * 0.5};
-}
+// A wedge between two long segments smaller than this, in device pixels
+// squared, is left out: it would move no pixel by more than 16 levels, and
+// the steep stretches of «tan(x*x)» have one at almost every vertex.
+constexpr double smallestDeviceWedge = 1.0 / 16;
 
 double Cross(QPointF a, QPointF b)
 {
@@ -56,117 +48,176 @@ double Dot(QPointF a, QPointF b)
     return a.x() * b.x() + a.y() * b.y();
 }
 
-// From the corner outerA of a's band round the tip of the miter to the corner
-// outerB of b's; from outerB to outerA when backwards.
-void AddMiter(QPainterPath& wedges, const Segment& a, const Segment& b, QPointF outerA,
-              QPointF outerB, bool backwards)
-{
-    // The tip lies half a pixel times tan(bend / 2) beyond outerA along a,
-    // from the sine and cosine of the bend: no division by a vanishing
-    // cross product when the bend is slight.
-    const double t = 0.5 * std::abs(Cross(a.along, b.along)) / (1 + Dot(a.along, b.along));
-    if (t <= miterReach) {
-        wedges.lineTo(outerA + t * a.along);
-        return;
-    }
-    const QPointF cutA = outerA + miterReach * a.along;
-    const QPointF cutB = outerB - miterReach * b.along;
-    wedges.lineTo(backwards ? cutB : cutA);
-    wedges.lineTo(backwards ? cutA : cutB);
-}
-
-// The wedge on the outer side of the bend from a into b, between the flat
-// ends of their bands. Every wedge winds the same way round, so that where
-// two overlap the winding fill adds them up instead of cancelling them out.
-void AddWedge(QPainterPath& wedges, const Segment& a, const Segment& b, double smallest)
-{
-    const double turn = Cross(a.along, b.along);
-    if (0.25 * std::abs(turn) / (1 + Dot(a.along, b.along)) < smallest)
-        return;
-    const QPointF joint = a.to;
-    wedges.moveTo(joint);
-    if (turn > 0) {
-        wedges.lineTo(joint + a.side);
-        AddMiter(wedges, a, b, joint + a.side, joint + b.side, false);
-        wedges.lineTo(joint + b.side);
-    } else {
-        wedges.lineTo(joint - b.side);
-        AddMiter(wedges, a, b, joint - a.side, joint - b.side, true);
-        wedges.lineTo(joint - a.side);
-    }
-    wedges.closeSubpath();
-}
-
-int WedgeChunk(QPointF joint)
-{
-    return int(std::floor(joint.x() / wedgeColumns));
-}
-
-// The band of a segment, r device pixels wide. Qt's wide-line drawer spends
-// as much on each row a line crosses as on the pixels it fills, so a band up
-// to two device pixels wide in its main direction is drawn instead as
-// hairlines side by side across it, one device pixel wide each, which Qt
-// draws with its fast thin-line drawer whatever the scale: a hairline inks
-// one device pixel across its main direction, so the band takes as many as
-// it is device pixels wide in that direction.
-void DrawBands(QPainter& painter, const QPointF* points, int count, QRgb colour)
-{
-    const double ratio = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-    const double spread = (ratio - 1) / ratio;
-    std::vector<QLineF> hairlines;
-    std::vector<QLineF> wide;
-    hairlines.reserve(2 * std::size_t(count));
-    for (int i = 0; i + 1 < count; ++i) {
-        const QPointF d = points[i + 1] - points[i];
-        const double length = std::hypot(d.x(), d.y());
-        const double mainLength = std::max(std::abs(d.x()), std::abs(d.y()));
-        const int across = int(std::lround(ratio * length / mainLength));
-        if (across > 2) {
-            wide.emplace_back(points[i], points[i + 1]);
-            continue;
-        }
-        if (across <= 1) {
-            hairlines.emplace_back(points[i], points[i + 1]);
-            continue;
-        }
-        const QPointF side = QPointF(d.y(), -d.x()) / length * (0.5 * spread);
-        hairlines.emplace_back(points[i] - side, points[i + 1] - side);
-        hairlines.emplace_back(points[i] + side, points[i + 1] + side);
-    }
-    QPen hairline(QColor(colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    hairline.setCosmetic(true);
-    painter.setPen(hairline);
-    painter.drawLines(hairlines.data(), int(hairlines.size()));
-    painter.setPen(StrokePen(colour));
-    painter.drawLines(wide.data(), int(wide.size()));
-}
-
-void FillWedges(QPainter& painter, const QPointF* points, int count, QRgb colour)
-{
-    if (count < 3)
-        return;
-    // In layout pixels squared.
-    const double smallest = smallestWedge / std::abs(painter.deviceTransform().determinant());
-    const QColor fill(colour);
-    QPainterPath wedges;
-    wedges.setFillRule(Qt::WindingFill);
-    Segment a = MakeSegment(points[0], points[1]);
-    for (int i = 2; i < count; ++i) {
-        const Segment b = MakeSegment(points[i - 1], points[i]);
-        if (i > 2 && WedgeChunk(points[i - 1]) != WedgeChunk(points[i - 2])) {
-            painter.fillPath(wedges, fill);
-            wedges.clear();
-        }
-        AddWedge(wedges, a, b, smallest);
-        a = b;
-    }
-    painter.fillPath(wedges, fill);
-}
-
 }  // namespace
 
-void FillStrokeOutline(QPainter& painter, const QPointF* points, int count, QRgb colour)
+struct StrokeOutline::Segment {
+    QPointF from;
+    QPointF to;
+    QPointF along;  // unit vector from `from` to `to`
+    QPointF side;   // half the pen's width across, to the left of `along` on screen
+    double length;
+    double group;
+    bool alone;
+    bool joined;  // whether `from` is a vertex between two segments
+};
+
+StrokeOutline::StrokeOutline(QPainter& target, const QPen& stroke)
+    : painter(target), pen(stroke), halfWidth(stroke.widthF() / 2),
+      miterReach(stroke.miterLimit() * stroke.widthF()),
+      smallestWedge(smallestDeviceWedge / std::abs(target.deviceTransform().determinant())),
+      seamOverlap(0.5 / std::sqrt(std::abs(target.deviceTransform().determinant())))
 {
-    DrawBands(painter, points, count, colour);
-    FillWedges(painter, points, count, colour);
+    wedges.setFillRule(Qt::WindingFill);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.color());
+}
+
+void StrokeOutline::Add(const QPointF* points, int count)
+{
+    if (count < 2)
+        return;
+    Segment a = Make(points[0], points[1]);
+    a.joined = false;
+    Start(a);
+    for (int i = 2; i < count; ++i) {
+        const Segment b = Make(points[i - 1], points[i]);
+        Join(a, b);
+        a = b;
+    }
+    End(a);
+}
+
+void StrokeOutline::Finish()
+{
+    if (lines.empty())
+        return;
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLines(lines.data(), int(lines.size()));
+    lines.clear();
+}
+
+StrokeOutline::Segment StrokeOutline::Make(QPointF from, QPointF to) const
+{
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF along = d / length;
+    return {from, to, along, QPointF(along.y(), -along.x()) * halfWidth, length,
+            std::floor(from.x() / groupColumns), length > longSegment, true};
+}
+
+void StrokeOutline::Start(const Segment& b)
+{
+    if (b.alone)
+        return;
+    left.push_back(b.from + b.side);
+    right.push_back(b.from - b.side);
+}
+
+// The join at the vertex between a and b, and the pieces it ends or starts.
+// Its wedge, on the outer side, goes with a's piece where a has one, else
+// with b's, else with the group's wedges.
+void StrokeOutline::Join(const Segment& a, const Segment& b)
+{
+    const bool turnsLeft = Cross(a.along, b.along) < 0;
+    const QPointF vertex = a.to;
+    const QPointF outerA = turnsLeft ? vertex - a.side : vertex + a.side;
+    const QPointF outerB = turnsLeft ? vertex - b.side : vertex + b.side;
+    const QPointF innerA = turnsLeft ? vertex + a.side : vertex - a.side;
+    const QPointF innerB = turnsLeft ? vertex + b.side : vertex - b.side;
+    std::vector<QPointF>& outer = turnsLeft ? right : left;
+    std::vector<QPointF>& inner = turnsLeft ? left : right;
+    if (a.alone)
+        AddLine(a, true);
+    if (!a.alone && !b.alone && a.group == b.group) {
+        AddTip(outer, a, b, outerA, outerB);
+        const double t = MiterLength(a, b);
+        if (t <= 0.5 * std::min(a.length, b.length))
+            inner.push_back(innerA - t * a.along);
+        else
+            inner.insert(inner.end(), {innerA, vertex, innerB});
+    } else if (!a.alone) {
+        AddTip(outer, a, b, outerA, outerB);
+        outer.insert(outer.end(), {outerB, vertex});
+        inner.push_back(innerA);
+        FillPiece();
+        Start(b);
+    } else if (!b.alone) {
+        outer.insert(outer.end(), {vertex, outerA});
+        AddTip(outer, a, b, outerA, outerB);
+        inner.push_back(innerB);
+    } else if (halfWidth * MiterLength(a, b) >= smallestWedge) {
+        if (b.group != wedgeGroup)
+            FillWedges();
+        wedgeGroup = b.group;
+        outer.insert(outer.end(), {vertex, outerA});
+        AddTip(outer, a, b, outerA, outerB);
+        outer.push_back(outerB);
+        wedges.moveTo(outer.front());
+        for (std::size_t i = 1; i < outer.size(); ++i)
+            wedges.lineTo(outer[i]);
+        wedges.closeSubpath();
+        outer.clear();
+    }
+}
+
+void StrokeOutline::End(const Segment& a)
+{
+    if (a.alone) {
+        AddLine(a, false);
+    } else {
+        left.push_back(a.to + a.side);
+        right.push_back(a.to - a.side);
+        FillPiece();
+    }
+    FillWedges();
+}
+
+// A long segment drawn on its own reaches a little into its neighbours
+// beyond each vertex it shares with them: Qt's line drawer blends two lines
+// that abut instead of summing them, which would leave a light row where a
+// steep curve passes from one to the next.
+void StrokeOutline::AddLine(const Segment& a, bool joinedAtEnd)
+{
+    lines.emplace_back(a.joined ? a.from - seamOverlap * a.along : a.from,
+                       joinedAtEnd ? a.to + seamOverlap * a.along : a.to);
+}
+
+// How far the miter's tip lies beyond the outer corner of a's band, along a,
+// from the sine and cosine of the bend: no division by a vanishing cross
+// product when the bend is slight.
+double StrokeOutline::MiterLength(const Segment& a, const Segment& b) const
+{
+    return halfWidth * std::abs(Cross(a.along, b.along)) / (1 + Dot(a.along, b.along));
+}
+
+// The tip of the miter from a into b, or the two ends of its cut where the
+// tip lies further than the miter limit allows from outerA.
+void StrokeOutline::AddTip(std::vector<QPointF>& outer, const Segment& a, const Segment& b,
+                           QPointF outerA, QPointF outerB) const
+{
+    const double t = MiterLength(a, b);
+    if (t <= miterReach) {
+        outer.push_back(outerA + t * a.along);
+        return;
+    }
+    outer.push_back(outerA + miterReach * a.along);
+    outer.push_back(outerB - miterReach * b.along);
+}
+
+void StrokeOutline::FillPiece()
+{
+    outline.assign(left.begin(), left.end());
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    painter.drawPolygon(outline.data(), int(outline.size()), Qt::WindingFill);
+    left.clear();
+    right.clear();
+}
+
+void StrokeOutline::FillWedges()
+{
+    if (wedges.isEmpty())
+        return;
+    painter.fillPath(wedges, pen.color());
+    wedges.clear();
 }

@@ -1,13 +1,56 @@
-// A polyline one pixel wide drawn as filled polygons, for painters on which a
-// pixel of the layout spans more than one pixel of the device.
+// Polylines drawn as filled outlines, for painters on which a pixel of the
+// layout spans more than one pixel of the device.
 #pragma once
 
+#include <vector>
+
+#include <QLineF>
+#include <QPainterPath>
+#include <QPen>
 #include <QPointF>
-#include <QRgb>
 
 class QPainter;
 
-// Draws what StrokePen would stroke along the polyline through points: each
-// segment's band, one pixel wide with flat ends, and the mitred wedge of
-// each bend. Every pixel depends only on the vertices near it.
-void FillStrokeOutline(QPainter& painter, const QPointF* points, int count, QRgb colour);
+// Draws what pen would stroke along polylines, with the pen's width, flat
+// ends and mitred joins, and the ink of Qt's own stroke. Every pixel depends
+// only on the vertices near it.
+class StrokeOutline {
+public:
+    // The painter's pen and brush are the outline's until it is done.
+    StrokeOutline(QPainter& painter, const QPen& pen);
+
+    // One unbroken polyline, no two points after each other equal.
+    void Add(const QPointF* points, int count);
+
+    // Draws what Add left for last: the long segments of every polyline.
+    void Finish();
+
+private:
+    struct Segment;
+
+    Segment Make(QPointF from, QPointF to) const;
+    void Start(const Segment& b);
+    void Join(const Segment& a, const Segment& b);
+    void End(const Segment& a);
+    void AddLine(const Segment& a, bool joinedAtEnd);
+    double MiterLength(const Segment& a, const Segment& b) const;
+    void AddTip(std::vector<QPointF>& outer, const Segment& a, const Segment& b, QPointF outerA,
+                QPointF outerB) const;
+    void FillPiece();
+    void FillWedges();
+
+    QPainter& painter;
+    QPen pen;
+    double halfWidth;
+    double miterReach;
+    double smallestWedge;  // in pixels of the layout squared
+    double seamOverlap;    // half a device pixel, in pixels of the layout
+    // The piece being built, its two sides in the polyline's direction.
+    std::vector<QPointF> left;
+    std::vector<QPointF> right;
+    std::vector<QPointF> outline;
+    // The wedges between two long segments, in the group of wedgeGroup.
+    QPainterPath wedges;
+    double wedgeGroup = 0;
+    std::vector<QLineF> lines;
+};

@@ -2,13 +2,11 @@
 // ratio, as a scaled screen's backing store is.
 #pragma once
 
-#include <cmath>  // std::lround
-
 #include <QImage>
 
 inline QImage ScaledCanvas(QSize canvas, double ratio, Qt::GlobalColor colour)
 {
-    QImage image(std::lround(canvas.width() * ratio), std::lround(canvas.height() * ratio),
+    QImage image(qRound(canvas.width() * ratio), qRound(canvas.height() * ratio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(colour);

@@ -6,21 +6,16 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTest>
 
-#include "expr/evaluate.h"
-#include "graph/clip.h"
 #include "graph/curve.h"
 #include "graph/paint.h"
 #include "graph/pen.h"
 #include "graph/plotframe.h"
+#include "tests/dpi/curvealone.h"
 #include "tests/keeponfailure.h"
-#include "tests/scaledcanvas.h"
 
 namespace {
-
-constexpr int fieldHeight = 20;
 
 QImage Render(QSize canvas, const char* text, int ratio)
 {
@@ -73,72 +68,6 @@ Column CurveInColumn(const QImage& image, int x, int ratio)
         column.centre = moment / column.ink / ratio;
     column.ink /= ratio * ratio;
     return column;
-}
-
-// The curve alone on white, on a canvas of the given logical size at ratio.
-template <typename Draw>
-QImage CurveAlone(QSize canvas, double ratio, Draw draw)
-{
-    QImage image = ScaledCanvas(canvas, ratio, Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(0, fieldHeight);
-    draw(painter, MakePlotFrame(canvas, fieldHeight, QRect(QPoint(0, 0), canvas)));
-    return image;
-}
-
-// Qt's own stroke of the polyline through the vertices of text, with StrokePen.
-// Each segment is cut to the canvas and 16 pixels around it first, since Qt
-// loses segments whose ends lie near 1e200 pixels away; the cut ends lie too
-// far out to show.
-void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text)
-{
-    const QRectF box = frame.canvas.adjusted(-16, -16, 16, 16);
-    QPainterPath path;
-    QPointF previous, end;
-    bool hasPrevious = false;
-    for (int i = 0; i < frame.w; ++i) {
-        const double y = Evaluate(text, (i - frame.w * 0.5) / frame.s);
-        if (IsNull(y)) {
-            hasPrevious = false;
-            continue;
-        }
-        const QPointF vertex(i, frame.h * 0.5 - y * frame.s);
-        QPointF a = previous, b = vertex;
-        if (hasPrevious && ClipSegment(a, b, box)) {
-            if (path.isEmpty() || a.x() != end.x() || a.y() != end.y())
-                path.moveTo(a);
-            path.lineTo(b);
-            end = b;
-        }
-        previous = vertex;
-        hasPrevious = true;
-    }
-    painter.strokePath(path, StrokePen(curveColour));
-}
-
-bool Inked(const QImage& image, int x, int y)
-{
-    return x >= 0 && y >= 0 && x < image.width() && y < image.height()
-        && (image.pixel(x, y) & 0xffffff) != 0xffffff;
-}
-
-// The first device pixel inked in a with no inked pixel of b within one
-// device pixel of it, as text; empty when there is none.
-QString StrayInk(const QImage& a, const QImage& b)
-{
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            if (!Inked(a, x, y))
-                continue;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx)
-                    near = Inked(b, x + dx, y + dy);
-            if (!near)
-                return QString("device pixel (%1, %2)").arg(x).arg(y);
-        }
-    return QString();
 }
 
 }  // namespace
@@ -236,12 +165,13 @@ void DpiTest::curveNearQtStroke_data()
 
 // On a scaled device the curve is not Qt's stroke, but its ink lies within
 // one device pixel of the stroke's, both ways: no notch at a bend, no miter
-// tip lost, no ink where the stroke has none.
+// tip lost, no ink where the stroke has none, faint or dark. The canvas
+// reaches the poles of «tan(x*x)» beyond x = 7.
 void DpiTest::curveNearQtStroke()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, ratio);
-    const QSize canvas(400, 300 + fieldHeight);
+    const QSize canvas(520, 300 + fieldHeight);
     const QImage ours = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
         DrawCurve(painter, frame, text.constData());
     });
@@ -250,10 +180,8 @@ void DpiTest::curveNearQtStroke()
     });
     const KeepOnFailure keepOurs(ours, "_ours");
     const KeepOnFailure keepQt(qt, "_qt");
-    const QString stray = StrayInk(ours, qt);
-    QVERIFY2(stray.isEmpty(), qPrintable("ours, far from Qt's: " + stray));
-    const QString missing = StrayInk(qt, ours);
-    QVERIFY2(missing.isEmpty(), qPrintable("Qt's, far from ours: " + missing));
+    const QString apart = InkApart(ours, qt);
+    QVERIFY2(apart.isEmpty(), qPrintable(apart));
 }
 
 QTEST_MAIN(DpiTest)

@@ -1,0 +1,39 @@
+// The curve alone on white at a device pixel ratio, drawn by the program or
+// stroked by Qt, for comparing the two pictures.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "graph/plotframe.h"
+#include "tests/scaledcanvas.h"
+
+inline constexpr int fieldHeight = 20;
+
+// The curve alone on white, on a canvas of the given logical size at ratio.
+template <typename Draw>
+QImage CurveAlone(QSize canvas, double ratio, Draw draw)
+{
+    QImage image = ScaledCanvas(canvas, ratio, Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0, fieldHeight);
+    draw(painter, MakePlotFrame(canvas, fieldHeight, QRect(QPoint(0, 0), canvas)));
+    return image;
+}
+
+class QPainterPath;
+
+// The polyline through the vertices of text, one subpath to a run.
+QPainterPath CurvePath(const PlotFrame& frame, const char* text);
+
+// Qt's own stroke of the polyline through the vertices of text, with StrokePen.
+void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text);
+
+// The first device pixel inked in one picture with no pixel as dark in the
+// other within one device pixel of it, or covered whole by Qt's and less
+// than half by ours, as text; empty when there is none.
+QString InkApart(const QImage& ours, const QImage& qt);
