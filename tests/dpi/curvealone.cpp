@@ -4,6 +4,7 @@
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
+#include "graph/pen.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "graph/curve.h"
+#include "graph/pen.h"
 #include "graph/plotframe.h"
 #include "graph/strokeoutline.h"
 #include "tests/dpi/curvealone.h"
