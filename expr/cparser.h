@@ -28,9 +28,12 @@ public:
     void ExpectChar(char c);
     bool AtId() const;
     std::string TakeId();
-    // TakeId for a lookup among short names, without a string: the
-    // identifier as PackName packs it.
-    std::uint64_t TakeShortId();
+    // TakeId for a lookup among short names, without a string: what lookup
+    // gives for the identifier as PackName packs it. Looked up before the
+    // blanks after it are skipped, so that one value, not the name, outlives
+    // the skip: Sum's loop keeps a register less (BM_Formula).
+    template <class Lookup>
+    auto TakeName(Lookup lookup);
     double TakeNumber();
     [[noreturn]] void Fail(const char* message) const;
 
@@ -117,14 +120,16 @@ inline bool CParser::AtId() const
     return byteclass::IsIdStart(*cursor);
 }
 
-inline std::uint64_t CParser::TakeShortId()
+template <class Lookup>
+inline auto CParser::TakeName(Lookup lookup)
 {
     if (!AtId())
         Fail("missing id");
     const PackedName name = PackName(cursor);
+    const auto found = lookup(name.id);
     cursor = name.end;
     SkipBlanks();
-    return name.id;
+    return found;
 }
 
 // A number of a few digits and nothing else is the integer of its digits,

@@ -60,7 +60,7 @@ GRAMMAR_LEVEL double ExpressionEvaluator::Factor()
     if (TakeLeaf(v))
         return v;
     if (AtId()) {
-        const nametable::Callable call = nametable::Find(TakeShortId());
+        const nametable::Callable call = TakeName(nametable::Find);
         // The misspelling is the system's own text: leave it as it stands.
         if (call == nullptr)
             Fail("Unrecongnized identifier");

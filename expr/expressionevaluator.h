@@ -36,22 +36,23 @@ private:
     double FactorCall();
     bool TakeLeaf(double& v);
 
-    // The Factors running around the current one. Counted where a Factor
-    // nests another, not in every Factor: a leaf never touches it (BM_Formula).
-    int depth = 0;
     // A Factor this deep does not parse: 999 parentheses around x do, 1,000
     // do not. Far deeper than anyone types, and even the deepest shape,
     // «2^(2^( ... x», stays inside a 1 MB stack in the sanitizer build.
     static constexpr int maxDepth = 1000;
+    // How many more Factors may nest around the current one. Counted where a
+    // Factor nests another, not in every Factor: a leaf never touches it; and
+    // counted down, so that one instruction steps and tests it (BM_Formula).
+    int levelsLeft = maxDepth;
 };
 
 template <class Read>
 double ExpressionEvaluator::Deeper(Read read)
 {
-    if (++depth == maxDepth)
+    if (--levelsLeft == 0)
         Fail("nesting is too deep");
     const double v = read();
-    --depth;
+    ++levelsLeft;
     return v;
 }
 
