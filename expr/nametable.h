@@ -24,8 +24,8 @@ struct Name {
 // one needs a wider PackedName::id). The hash below adapts by itself;
 // tests/expr/names_test.cpp fails until the name has its known value there
 // and README.md, packaging/funcgraph.1 and the metainfo list it, and the
-// reference test until reference/reference.cpp knows it. tests/soak/steps and the
-// long texts of the benchmarks hold every function too: worth a look.
+// reference test until reference/reference.cpp knows it. tests/soak/steps
+// and the long texts of the benchmarks hold every function too: worth a look.
 inline constexpr Name names[] = {
     {"x", [](Reader r) { return r.X(); }},
     {"e", [](Reader) { return 2.718281828459045; }},

@@ -127,31 +127,33 @@ void StrokeOutline::Join(const Segment& a, const Segment& b)
     const QPointF innerB = turnsLeft ? vertex + b.side : vertex - b.side;
     std::vector<QPointF>& outer = turnsLeft ? right : left;
     std::vector<QPointF>& inner = turnsLeft ? left : right;
+    const double t = MiterLength(a, b);
     if (a.alone)
         AddLine(a, true);
     if (!a.alone && !b.alone && a.group == b.group) {
-        AddTip(outer, a, b, outerA, outerB);
-        const double t = MiterLength(a, b);
+        AddTip(outer, a, b, t, outerA, outerB);
         if (t <= 0.5 * std::min(a.length, b.length))
             inner.push_back(innerA - t * a.along);
         else
             inner.insert(inner.end(), {innerA, vertex, innerB});
     } else if (!a.alone) {
-        AddTip(outer, a, b, outerA, outerB);
+        AddTip(outer, a, b, t, outerA, outerB);
         outer.insert(outer.end(), {outerB, vertex});
         inner.push_back(innerA);
         FillPiece();
         Start(b);
     } else if (!b.alone) {
         outer.insert(outer.end(), {vertex, outerA});
-        AddTip(outer, a, b, outerA, outerB);
+        AddTip(outer, a, b, t, outerA, outerB);
         inner.push_back(innerB);
-    } else if (halfWidth * MiterLength(a, b) >= smallestWedge) {
+    } else if (halfWidth * t >= smallestWedge) {
+        // No piece is open between two long segments: outer is empty, and
+        // holds the wedge until it joins the group's.
         if (b.group != wedgeGroup)
             FillWedges();
         wedgeGroup = b.group;
         outer.insert(outer.end(), {vertex, outerA});
-        AddTip(outer, a, b, outerA, outerB);
+        AddTip(outer, a, b, t, outerA, outerB);
         outer.push_back(outerB);
         wedges.moveTo(outer.front());
         for (std::size_t i = 1; i < outer.size(); ++i)
@@ -191,12 +193,11 @@ double StrokeOutline::MiterLength(const Segment& a, const Segment& b) const
     return halfWidth * std::abs(Cross(a.along, b.along)) / (1 + Dot(a.along, b.along));
 }
 
-// The tip of the miter from a into b, or the two ends of its cut where the
-// tip lies further than the miter limit allows from outerA.
+// The tip of the miter from a into b, t beyond outerA, or the two ends of
+// its cut where the tip lies further than the miter limit allows.
 void StrokeOutline::AddTip(std::vector<QPointF>& outer, const Segment& a, const Segment& b,
-                           QPointF outerA, QPointF outerB) const
+                           double t, QPointF outerA, QPointF outerB) const
 {
-    const double t = MiterLength(a, b);
     if (t <= miterReach) {
         outer.push_back(outerA + t * a.along);
         return;

@@ -34,8 +34,8 @@ private:
     void End(const Segment& a);
     void AddLine(const Segment& a, bool joinedAtEnd);
     double MiterLength(const Segment& a, const Segment& b) const;
-    void AddTip(std::vector<QPointF>& outer, const Segment& a, const Segment& b, QPointF outerA,
-                QPointF outerB) const;
+    void AddTip(std::vector<QPointF>& outer, const Segment& a, const Segment& b, double t,
+                QPointF outerA, QPointF outerB) const;
     void FillPiece();
     void FillWedges();
 
