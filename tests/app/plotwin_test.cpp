@@ -12,6 +12,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +72,14 @@ int TextHeight(const QLineEdit& field)
     return metrics.ascent() + metrics.descent();
 }
 
+// The thickness of the frame that the style draws around the field.
+int FrameWidth(const QLineEdit& field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    return field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+}
+
 // Where the plot begins: as far from the top as the field's text area, the
 // text's height plus 4, is high, so inside the field's lower frame.
 int PlotTop(const QLineEdit& field)
@@ -124,6 +134,8 @@ private slots:
     void showsPaintsPictureAtEveryHeight();
     void fieldRepaintsAsWholeOnes_data();
     void fieldRepaintsAsWholeOnes();
+    void underTheFieldOnlyItsCornersArePainted_data();
+    void underTheFieldOnlyItsCornersArePainted();
     void repaintsOnEdit_data();
     void repaintsOnEdit();
     void closesWhateverTheText();
@@ -227,19 +239,18 @@ void PlotwinTest::fieldAcrossTheTop_data()
     QTest::newRow("lower than the field") << QSize(200, 20);
 }
 
-// Whatever the window's size, the field spans its width at the top, and its
-// height follows its font alone: a window lower than the field cuts it off.
+// Whatever the window's size, the field spans its width at the top, as high
+// as its font's text plus 4 plus the style's frame above and below: a window
+// lower than the field cuts it off.
 void PlotwinTest::fieldAcrossTheTop()
 {
     QFETCH(QSize, size);
-    const QLineEdit& standard = window->expression;
-    const int frameAndMargin = standard.height() - TextHeight(standard);
-    QVERIFY(frameAndMargin >= 4);
-    for (int pixels : {9, 13, 31}) {
+    for (int pixels : {0, 9, 13, 31}) {
         const std::unique_ptr<Plotwin> shown = Opened(size, pixels);
         const QLineEdit& field = shown->expression;
         QCOMPARE(shown->size(), size);
-        QCOMPARE(field.geometry(), QRect(0, 0, size.width(), TextHeight(field) + frameAndMargin));
+        const int height = TextHeight(field) + 4 + 2 * FrameWidth(field);
+        QCOMPARE(field.geometry(), QRect(0, 0, size.width(), height));
     }
 }
 
@@ -315,18 +326,19 @@ void PlotwinTest::fieldRepaintsAsWholeOnes()
     const std::unique_ptr<Plotwin> shown = Opened(QSize(401, 317), fontPixels);
     shown->expression.setText(QString::fromLatin1(text));
     Deliver();
-    const auto render = [&](const QRegion& region) {
-        // At the window's ratio, which QT_SCALE_FACTOR sets.
+    // At the window's ratio, which QT_SCALE_FACTOR sets: what the window
+    // paints when asked for region, drawn under clip.
+    const auto render = [&](const QRegion& region, const QRegion& clip) {
         const qreal ratio = shown->devicePixelRatioF();
         QImage image(shown->size() * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::red);
+        QPainter painter(&image);
+        painter.setClipRegion(clip);
         // Qt puts the region's corner at the offset given.
-        shown->render(&image, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+        shown->render(&painter, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
         return image;
     };
-    const QImage whole = render(shown->rect());
-    const KeepOnFailure keepWhole(whole, "_whole");
     const QRect field = shown->expression.geometry();
     // The whole field, as a caret move in a long text asks; its two ends,
     // where the caret blinks after Home and End; a caret in the middle; the
@@ -336,7 +348,9 @@ void PlotwinTest::fieldRepaintsAsWholeOnes()
                                QRect(field.width() / 2, 3, 4, field.height() - 6),
                                QRect(0, field.bottom(), field.width(), 1)};
     for (const QRegion& region : regions) {
-        const QImage part = render(region);
+        const QImage whole = render(shown->rect(), region);
+        const QImage part = render(region, region);
+        const KeepOnFailure keepWhole(whole, "_whole");
         const KeepOnFailure keepPart(part, "_part");
         const qreal ratio = whole.devicePixelRatio();
         for (const QRect& r : region) {
@@ -349,6 +363,47 @@ void PlotwinTest::fieldRepaintsAsWholeOnes()
             QCOMPARE(part.copy(device), whole.copy(device));
         }
     }
+}
+
+void PlotwinTest::underTheFieldOnlyItsCornersArePainted_data()
+{
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("standard font") << 0;
+    QTest::newRow("31-pixel font") << 31;
+}
+
+// A caret's move in a long text asks for the whole field; under it the
+// window paints, and so evaluates for, only what the field's panel leaves to
+// show, its rounded corners and at a fractional ratio the outer rows of its
+// frame, never the strip inside the frame (bench BM_CaretMove). The window's
+// own paint, without the field over it: red is what it left.
+void PlotwinTest::underTheFieldOnlyItsCornersArePainted()
+{
+    QFETCH(int, fontPixels);
+    const std::unique_ptr<Plotwin> shown = Opened(QSize(401, 317), fontPixels);
+    shown->expression.setText(QStringLiteral("sin(300*x)*9"));
+    Deliver();
+    const QRect field = shown->expression.geometry();
+    const qreal ratio = shown->devicePixelRatioF();
+    QImage image(shown->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::red);
+    shown->render(&image, QPoint(), QRegion(field), {});
+    const KeepOnFailure keep(image, "_painted");
+    // The frame, and the layout pixels that its device pixels touch.
+    const int frame = FrameWidth(shown->expression) + 1;
+    const QRectF inside = QRectF(field.adjusted(frame, frame, -frame, -frame));
+    const QRectF device(inside.topLeft() * ratio, inside.size() * ratio);
+    int painted = 0;
+    for (int y = 0; y < int(field.height() * ratio); ++y)
+        for (int x = 0; x < int(field.width() * ratio); ++x) {
+            if (image.pixel(x, y) == QColor(Qt::red).rgb())
+                continue;
+            ++painted;
+            QVERIFY2(!device.contains(QRectF(x, y, 1, 1)),
+                     qPrintable(QString("device pixel (%1, %2) painted").arg(x).arg(y)));
+        }
+    QVERIFY(painted > 0);
 }
 
 void PlotwinTest::repaintsOnEdit_data()
