@@ -1,5 +1,6 @@
 // The expression evaluator: a recursive-descent parser that computes while it
-// reads, loosest binding first: Sum, Product, Power, Factor.
+// reads, loosest binding first: Sum, Product, Power, Factor, whose rules are
+// grammar.cpp's.
 #pragma once
 
 #include "cparser.h"

@@ -27,6 +27,9 @@ struct Name {
 // reference test until reference/reference.cpp knows it. tests/soak/steps
 // and the long texts of the benchmarks hold every function too: worth a look.
 inline constexpr Name names[] = {
+    // Factor never reaches this entry: TakeLeaf reads every x first, as
+    // the entry would. It keeps x among the names that the tests and the
+    // lists of names read.
     {"x", [](Reader r) { return r.X(); }},
     {"e", [](Reader) { return 2.718281828459045; }},
     {"pi", [](Reader) { return 3.141592653589793; }},

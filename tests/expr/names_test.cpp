@@ -2,6 +2,7 @@
 // value, the lists that users read, and every short name it must not know.
 #include <gtest/gtest.h>
 
+#include <algorithm>  // std::count_if
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -144,16 +145,18 @@ TEST(Names, ListedWhereUsersReadThem)
 }
 
 // Every name of one to four bytes that reads like one, a lowercase letter and
-// then lowercase letters or digits: the lookup finds the table's names and no
-// other. An unknown name that hashes to a slot in use must not get its entry.
+// then lowercase letters or digits: the lookup finds the table's names of
+// that length and no other. An unknown name that hashes to a slot in use must
+// not get its entry. A longer name of the table is found by its row of known.
 TEST(Names, NoOtherShortNameIsFound)
 {
     const std::string bytes = "abcdefghijklmnopqrstuvwxyz0123456789";
     constexpr std::size_t letters = 26;
+    constexpr std::size_t longest = 4;
     const std::set<std::string> table = TableNames();
     int tried = 0;
     int found = 0;
-    for (std::size_t length = 1; length <= 4; ++length) {
+    for (std::size_t length = 1; length <= longest; ++length) {
         // The index in bytes of each byte of the name, counted up like an
         // odometer; the first wheel holds only the letters.
         std::vector<std::size_t> wheels(length, 0);
@@ -175,7 +178,10 @@ TEST(Names, NoOtherShortNameIsFound)
         }
     }
     EXPECT_EQ(tried, 26 * (1 + 36 + 36 * 36 + 36 * 36 * 36));
-    EXPECT_EQ(found, static_cast<int>(table.size()));
+    const auto searched = std::count_if(table.begin(), table.end(), [](const std::string& name) {
+        return name.size() <= longest;
+    });
+    EXPECT_EQ(found, searched);
 }
 
 }  // namespace

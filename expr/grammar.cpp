@@ -1,3 +1,6 @@
+// The evaluator's rules, Sum to Factor, which look names up in the name
+// table. The table reads the evaluator through its Reader, so the rules stand
+// in a unit of their own above both.
 #include "expressionevaluator.h"
 
 #include <cfloat>  // FLT_EVAL_METHOD
