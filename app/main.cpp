@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
     HoldStartMessages(argc, argv);
     QApplication application(argc, argv);
     ReleaseStartMessages();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.funcgraph.Funcgraph"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(FUNCGRAPH_APP_ID));
     RunApplication();
     QApplication::closeAllWindows();
     return 0;

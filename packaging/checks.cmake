@@ -16,7 +16,8 @@ set_tests_properties(package_deb package_reproducible PROPERTIES
   ENVIRONMENT_MODIFICATION SOURCE_DATE_EPOCH=unset:)
 
 add_test(NAME package_contents
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-deb ${scratch} ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-deb ${scratch} ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}
+    ${app_id})
 add_test(NAME package_lintian COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/lint-deb ${scratch})
 add_test(NAME package_desktop_entry
   COMMAND desktop-file-validate ${root}/usr/share/applications/${app_id}.desktop)

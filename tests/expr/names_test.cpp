@@ -118,12 +118,14 @@ std::set<std::string> ManNames()
     return names;
 }
 
+const char* const metainfo = "packaging/" FUNCGRAPH_APP_ID ".metainfo.xml";
+
 // The metainfo: the lists after "numbers, ", "the constants " and "the
 // functions ", each name followed by ", ", " and " or ".".
 std::set<std::string> MetainfoNames()
 {
     const std::string paragraph = std::regex_replace(
-        Part("packaging/org.funcgraph.Funcgraph.metainfo.xml", "Expressions may use", "</p>"),
+        Part(metainfo, "Expressions may use", "</p>"),
         std::regex("\\s+"), " ");
     static const std::regex item("^([a-z][a-z0-9]*)(, | and |\\.)");
     std::set<std::string> names;
@@ -141,7 +143,7 @@ TEST(Names, ListedWhereUsersReadThem)
 {
     EXPECT_EQ(ReadmeNames(), TableNames()) << "README.md, The expression language";
     EXPECT_EQ(ManNames(), TableNames()) << "packaging/funcgraph.1, EXPRESSIONS";
-    EXPECT_EQ(MetainfoNames(), TableNames()) << "packaging/org.funcgraph.Funcgraph.metainfo.xml";
+    EXPECT_EQ(MetainfoNames(), TableNames()) << metainfo;
 }
 
 // Every name of one to four bytes that reads like one, a lowercase letter and
