@@ -1,7 +1,7 @@
 // The reference evaluator against Evaluate and Sum, bit for bit, on the texts
 // where a change to the evaluator is most likely to slip: the fuzz corpus,
-// every name of the table at the nesting bound and side by side, and every
-// byte after a number's digits.
+// every name of the table at the nesting bound and side by side, every byte
+// where a Factor starts and every byte after a number's digits.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +56,18 @@ TEST(Reference, EveryName)
         ExpectSameAsReferenceAtOneX(Repeat(name + " x+", 1000) + "0");
         ExpectSameAsReferenceAtOneX(Repeat(name + "(x)-", 1000) + "0");
     }
+}
+
+// A grammar that takes one more byte where a Factor starts, or one fewer,
+// as a «+» before any Factor would: every byte there, at the start of the
+// text, after each operator, a sign, a parenthesis and a function name,
+// before what a Factor may go on with.
+TEST(Reference, EveryByteWhereAFactorStarts)
+{
+    for (const std::string before : {"", "2+", "2-", "2*", "2/", "2^", "-", "(", "sin "})
+        for (const std::string after : {"", "x", "2", "(x)", " x"})
+            for (int byte = 1; byte < 256; ++byte)
+                ExpectSameAsReference(before + static_cast<char>(byte) + after);
 }
 
 // The short path for plain integers hands over to the full reader at every
