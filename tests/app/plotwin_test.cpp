@@ -318,7 +318,9 @@ void PlotwinTest::fieldRepaintsAsWholeOnes_data()
 // What the caret's moves and blinks ask for, parts of the field, comes out
 // with the field over it as in a whole paint of the window, wherever the
 // field's frame leaves the plot under it to show. Red marks what the window
-// did not paint.
+// did not paint. The whole paint is made under the same clip: on a scaled
+// screen Qt's clipping alone moves an antialiased edge by a level, as the
+// plot's own partial paints find.
 void PlotwinTest::fieldRepaintsAsWholeOnes()
 {
     QFETCH(int, fontPixels);
