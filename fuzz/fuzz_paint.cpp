@@ -29,7 +29,11 @@ class Input {
 public:
     Input(const std::uint8_t* data, std::size_t size) : at(data), end(data + size) {}
     int Byte() { return at < end ? *at++ : 0; }
-    int Word() { return Byte() | Byte() << 8; }
+    int Word()
+    {
+        const int low = Byte();
+        return low | Byte() << 8;
+    }
     std::string Rest() const { return std::string(at, end); }
 
 private:
