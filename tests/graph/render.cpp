@@ -11,6 +11,7 @@
 #include "expr/evaluate.h"
 #include "graph/labelglyphs.h"
 #include "graph/paint.h"
+#include "graph/pen.h"
 
 namespace {
 
@@ -21,34 +22,35 @@ QImage Blank(int width, int plotHeight)
     return image;
 }
 
-QPen Pen(QColor colour)
-{
-    QPen pen(colour, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(4);
-    return pen;
-}
-
-void Stroke(QPainter& painter, QPointF from, QPointF to, QColor colour)
+void Stroke(QPainter& painter, QPointF from, QPointF to, QRgb colour)
 {
     QPainterPath path;
     path.moveTo(from);
     path.lineTo(to);
-    painter.strokePath(path, Pen(colour));
+    painter.strokePath(path, StrokePen(colour));
+}
+
+// The label font at the size the picture promises, whatever LabelFont says.
+QFont ReferenceFont()
+{
+    QFont font = LabelFont();
+    font.setPixelSize(15);
+    return font;
 }
 
 void Label(QPainter& painter, double x, double y, int j)
 {
-    const QFont font = LabelFont();
+    const QFont font = ReferenceFont();
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addText(x, y + QFontMetricsF(font).ascent(), font, QString::number(j));
-    painter.fillPath(path, QColor(0, 0, 128));
+    painter.fillPath(path, QColor(axisColour));
 }
 
 void ReferenceTicks(QPainter& painter, int w, double s, double cx, double cy)
 {
-    const QColor navy(0, 0, 128);
-    const QFontMetricsF metrics(LabelFont());
+    const QRgb navy = axisColour;
+    const QFontMetricsF metrics(ReferenceFont());
     for (int k = 1; 2 * w / s > k; ++k) {
         for (const int j : {-k, k}) {
             const double tw = metrics.horizontalAdvance(QString::number(j));
@@ -79,7 +81,7 @@ void ReferenceCurve(QPainter& painter, int w, int h, double s, const char* text)
         }
         previous = y;
     }
-    painter.strokePath(path, Pen(Qt::black));
+    painter.strokePath(path, StrokePen(curveColour));
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ QImage ReferencePlot(int width, int plotHeight, const char* text)
     const double s = h / 9;
     const double cx = w * 0.5;
     const double cy = h * 0.5;
-    const QColor navy(0, 0, 128);
+    const QRgb navy = axisColour;
     Stroke(painter, {0, cy}, {double(w), cy}, navy);
     Stroke(painter, {cx, 0}, {cx, double(h)}, navy);
     if (s > 20)
