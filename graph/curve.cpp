@@ -10,6 +10,7 @@
 #include "expr/evaluate.h"
 #include "graph/clip.h"
 #include "graph/pen.h"
+#include "graph/samples.h"
 #include "graph/strokeoutline.h"
 
 namespace {
@@ -147,10 +148,9 @@ void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& 
 
 }  // namespace
 
-void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
+void DrawCurve(QPainter& painter, const PlotFrame& frame, const Samples& samples)
 {
-    // A text that does not parse has no value at any column.
-    if (!Parses(text))
+    if (samples.Nowhere())
         return;
     // The plot is at least -1 columns wide, so a vertex a column and one
     // more is never a negative count.
@@ -160,7 +160,7 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
         QPointF previous;
         bool hasPrevious = false;
         for (int i = run.left(); i <= run.right(); ++i) {
-            const double y = Evaluate(text, frame.Abscissa(i));
+            const double y = samples.At(i);
             if (IsNull(y)) {
                 hasPrevious = false;
                 continue;

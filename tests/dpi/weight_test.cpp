@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "graph/curve.h"
+#include "graph/samples.h"
 #include "graph/pen.h"
 #include "graph/plotframe.h"
 #include "graph/strokeoutline.h"
@@ -64,7 +65,7 @@ Pictures Draw(const QByteArray& text, double ratio)
     const QSize canvas(400, 300 + fieldHeight);
     return {CurveAlone(canvas, ratio,
                        [&](QPainter& painter, const PlotFrame& frame) {
-                           DrawCurve(painter, frame, text.constData());
+                           DrawCurve(painter, frame, Samples(frame, text.constData()));
                        }),
             CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
                 StrokeByQt(painter, frame, text.constData());

@@ -4,7 +4,7 @@
 
 #include <QSize>
 
-#include "app/plotdescription.h"
+#include "graph/plotsampling.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(PlotDescription, Sentences)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(PlotDescription(c.canvas, 23, c.text).toStdString(), c.want);
+        EXPECT_EQ(PlotSampling().Description(c.canvas, 23, c.text).toStdString(), c.want);
     }
 }
 

@@ -1,0 +1,44 @@
+// How assistive technologies see a window whose picture they cannot see: as
+// a frame, described in words.
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// Makes the window's accessible interface one that reports the role of a
+// top-level window, where Qt's default for a plain widget is a client area,
+// and gives as its description what describe returns, asked for when an
+// assistive technology asks. Made before anything asks for the window's
+// interface and caches it, it lives as the window's child.
+class WindowDescription : public QObject {
+public:
+    WindowDescription(QWidget* window, std::function<QString()> describe);
+
+    // Whether something has asked for the window's accessible interface, as
+    // a screen reader does; Qt makes the interface only then.
+    bool Listened() const { return listened; }
+
+    // The description changed. The window's next paint tells whoever
+    // listens, with one description-changed event for all the changes
+    // before it, as the edits of one paint cause one paint. The event does
+    // not carry the description; whoever wants it asks.
+    void Changed() { changed = listened; }
+
+    QString Describe() const { return describe(); }
+
+    // Called by the window's interface when Qt makes it.
+    void Listen() { listened = true; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window;
+    std::function<QString()> describe;
+    bool listened = false;
+    bool changed = false;
+};
