@@ -56,7 +56,7 @@ bool WindowDescription::eventFilter(QObject*, QEvent* event)
     if (event->type() == QEvent::Paint && changed) {
         changed = false;
         QAccessibleEvent description(window, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&description);
+        send(&description);
     }
     return false;
 }

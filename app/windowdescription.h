@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 
@@ -33,6 +34,11 @@ public:
     // Called by the window's interface when Qt makes it.
     void Listen() { listened = true; }
 
+    // Where the events go: to Qt, which hands them to the platform's bridge
+    // while an assistive technology is active, unless a test counts them.
+    using Send = void (*)(QAccessibleEvent*);
+    void SendTo(Send to) { send = to; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,4 +47,5 @@ private:
     std::function<QString()> describe;
     bool listened = false;
     bool changed = false;
+    Send send = QAccessible::updateAccessibility;
 };
