@@ -14,7 +14,6 @@ public:
     DescribedWindow(QWidget* window, WindowDescription* told)
         : QAccessibleWidget(window, QAccessible::Window), description(told)
     {
-        told->Listen();
     }
 
     QString text(QAccessible::Text t) const override
@@ -55,8 +54,10 @@ bool WindowDescription::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Paint && changed) {
         changed = false;
-        QAccessibleEvent description(window, QAccessible::DescriptionChanged);
-        send(&description);
+        if (reader.listens()) {
+            QAccessibleEvent description(window, QAccessible::DescriptionChanged);
+            reader.take(&description);
+        }
     }
     return false;
 }

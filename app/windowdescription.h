@@ -19,25 +19,25 @@ class WindowDescription : public QObject {
 public:
     WindowDescription(QWidget* window, std::function<QString()> describe);
 
-    // Whether something has asked for the window's accessible interface, as
-    // a screen reader does; Qt makes the interface only then.
-    bool Listened() const { return listened; }
+    // Whether an assistive technology, such as a screen reader, listens.
+    bool Listened() const { return reader.listens(); }
 
     // The description changed. The window's next paint tells whoever
     // listens, with one description-changed event for all the changes
     // before it, as the edits of one paint cause one paint. The event does
     // not carry the description; whoever wants it asks.
-    void Changed() { changed = listened; }
+    void Changed() { changed = true; }
 
     QString Describe() const { return describe(); }
 
-    // Called by the window's interface when Qt makes it.
-    void Listen() { listened = true; }
-
-    // Where the events go: to Qt, which hands them to the platform's bridge
-    // while an assistive technology is active, unless a test counts them.
-    using Send = void (*)(QAccessibleEvent*);
-    void SendTo(Send to) { send = to; }
+    // Who listens and takes the events: Qt, which hands them to the
+    // platform's bridge while an assistive technology is active, or a test's
+    // stand-in for one.
+    struct Reader {
+        bool (*listens)();
+        void (*take)(QAccessibleEvent*);
+    };
+    void ReadBy(Reader by) { reader = by; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +45,6 @@ protected:
 private:
     QWidget* window;
     std::function<QString()> describe;
-    bool listened = false;
     bool changed = false;
-    Send send = QAccessible::updateAccessibility;
+    Reader reader = {QAccessible::isActive, QAccessible::updateAccessibility};
 };

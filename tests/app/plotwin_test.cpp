@@ -49,14 +49,13 @@ void CountDescriptionEvents(QAccessibleEvent* event)
     descriptionEvents += event->type() == QAccessible::DescriptionChanged;
 }
 
-// A screen reader listening to the window, as far as the window can tell:
-// its accessible interface asked for, and its description's events counted.
+// A screen reader listening to the window, as far as the window can tell,
+// whose events are counted.
 void Listen(QWidget& window)
 {
-    QAccessible::queryAccessibleInterface(&window);
     for (QObject* child : window.children())
         if (auto* description = dynamic_cast<WindowDescription*>(child))
-            description->SendTo(CountDescriptionEvents);
+            description->ReadBy({[] { return true; }, CountDescriptionEvents});
     descriptionEvents = 0;
 }
 
