@@ -27,10 +27,16 @@ public:
 
 private:
     struct Segment;
+    struct Bend;
 
     Segment Make(QPointF from, QPointF to) const;
     void Start(const Segment& b);
+    Bend BendOf(const Segment& a, const Segment& b);
     void Join(const Segment& a, const Segment& b);
+    void JoinInPiece(const Segment& a, const Segment& b, const Bend& bend);
+    void EndPiece(const Segment& a, const Segment& b, const Bend& bend);
+    void StartPiece(const Segment& a, const Segment& b, const Bend& bend);
+    void AddWedge(const Segment& a, const Segment& b, const Bend& bend);
     void End(const Segment& a);
     void AddLine(const Segment& a, bool joinedAtEnd);
     double MiterLength(const Segment& a, const Segment& b) const;
@@ -51,6 +57,6 @@ private:
     std::vector<QPointF> outline;
     // The wedges between two long segments, in the group of wedgeGroup.
     QPainterPath wedges;
-    double wedgeGroup = 0;
+    int wedgeGroup = 0;
     std::vector<QLineF> lines;
 };
