@@ -12,14 +12,13 @@
 #include "graph/labelglyphs.h"
 #include "graph/paint.h"
 #include "graph/pen.h"
+#include "tests/scaledcanvas.h"
 
 namespace {
 
-QImage Blank(int width, int plotHeight)
+QImage Blank(int width, int plotHeight, double ratio = 1)
 {
-    QImage image(width, plotHeight + fieldHeight, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    return image;
+    return ScaledCanvas(QSize(width, plotHeight + fieldHeight), ratio, Qt::red);
 }
 
 void Stroke(QPainter& painter, QPointF from, QPointF to, QRgb colour)
@@ -86,11 +85,11 @@ void ReferenceCurve(QPainter& painter, int w, int h, double s, const char* text)
 
 }  // namespace
 
-QImage RenderPlot(int width, int plotHeight, const char* text)
+QImage RenderPlot(int width, int plotHeight, const char* text, double ratio)
 {
-    QImage image = Blank(width, plotHeight);
+    QImage image = Blank(width, plotHeight, ratio);
     QPainter painter(&image);
-    Paint(painter, image.size(), fieldHeight, text);
+    Paint(painter, QSize(width, plotHeight + fieldHeight), fieldHeight, text);
     return image;
 }
 
@@ -103,9 +102,9 @@ QImage RenderRegion(int width, int plotHeight, const char* text, const QRegion& 
     return image;
 }
 
-QImage ReferencePlot(int width, int plotHeight, const char* text)
+QImage ReferencePlot(int width, int plotHeight, const char* text, double ratio)
 {
-    QImage image = Blank(width, plotHeight);
+    QImage image = Blank(width, plotHeight, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(image.rect(), Qt::white);
