@@ -25,12 +25,6 @@ namespace {
 // outline as a whole paint does.
 constexpr double groupColumns = 32;
 
-// A segment longer than this, in pixels of the layout, is drawn on its own,
-// by Qt's line drawer, which lays a steep segment's rows for less than a
-// piece's rasteriser does; tall pieces cost the most, since that rasteriser
-// walks each tall edge again for every band of rows it renders.
-constexpr double longSegment = 4;
-
 // A wedge between two long segments smaller than this, in device pixels
 // squared, is left out: it would move no pixel by more than 16 levels, and
 // the steep stretches of «tan(x*x)» have one at almost every vertex.

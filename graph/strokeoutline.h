@@ -25,6 +25,12 @@ public:
     // Draws what Add left for last: the long segments of every polyline.
     void Finish();
 
+    // A segment longer than this, in pixels of the layout, is drawn on its
+    // own, by Qt's line drawer, which lays a steep segment's rows for less
+    // than a piece's rasteriser does; tall pieces cost the most, since that
+    // rasteriser walks each tall edge again for every band of rows it renders.
+    static constexpr double longSegment = 4;
+
 private:
     struct Segment;
     struct Bend;
