@@ -7,14 +7,17 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "app/plotwinaccessible.h"
 #include "app/seenthrough.h"
+#include "app/windowdescription.h"
 #include "graph/paint.h"
+#include "graph/plotsampling.h"
 
 Plotwin::Plotwin() : expression(this)
 {
-    // Before anything asks for the window's accessible interface and caches it.
-    InstallPlotwinAccessible();
+    description = new WindowDescription(this, [this] {
+        return sampling.Description(size(), FieldContentHeight(),
+                                    expression.text().toUtf8().constData());
+    });
     setWindowTitle(QStringLiteral("Graph of a function"));
     expression.setAccessibleName(QStringLiteral("Expression in x"));
     // 80 by 20 pixels is the smallest client area the window has ever had:
@@ -26,7 +29,10 @@ Plotwin::Plotwin() : expression(this)
     resize(screen()->availableSize() * 2 / 3);
     // Paint covers every pixel; erasing first would only cost time.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&expression, &QLineEdit::textChanged, this, [this] { update(); });
+    connect(&expression, &QLineEdit::textChanged, this, [this] {
+        description->Changed();
+        update();
+    });
     expression.setFocus();
 }
 
@@ -60,7 +66,11 @@ void Plotwin::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setClipRegion(dirty);
-    Paint(painter, size(), FieldContentHeight(), expression.text().toUtf8().constData(), dirty);
+    const QByteArray text = expression.text().toUtf8();
+    if (description->Listened())
+        Paint(painter, size(), FieldContentHeight(), text.constData(), dirty, sampling);
+    else
+        Paint(painter, size(), FieldContentHeight(), text.constData(), dirty);
 }
 
 // A window lower than the field cuts the field off instead of shrinking it.

@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "graph/plotsampling.h"
+
+class WindowDescription;
+
 class Plotwin : public QWidget {
 public:
     Plotwin();
@@ -23,4 +27,9 @@ protected:
 private:
     // The field's outer height, frame included.
     int FieldStandardHeight() const;
+
+    // What a screen reader is told of the plot, made from the values the
+    // paint draws while one listens.
+    PlotSampling sampling;
+    WindowDescription* description;  // a child of the window
 };

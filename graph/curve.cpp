@@ -1,6 +1,7 @@
 #include "graph/curve.h"
 
 #include <algorithm>  // std::max, std::min
+#include <cmath>  // std::ceil
 #include <vector>
 
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "expr/evaluate.h"
 #include "graph/clip.h"
 #include "graph/pen.h"
+#include "graph/samples.h"
 #include "graph/strokeoutline.h"
 
 namespace {
@@ -21,9 +23,7 @@ constexpr double clipMargin = 16;
 // The polyline through the vertices, with each segment cut to a box, kept as
 // its unbroken runs, all in one array of points. Each run is drawn with one
 // drawPolyline, which gives the very pixels of one path with a lineTo per
-// vertex and costs less (bench BM_CurveRuns, Release, same pixels checked
-// first, 1920x1080, in turns): «sin x + cos(2*x)/2» 0.12 ms against 0.15 ms,
-// «tan x» 0.32 against 0.35, «sqrt(sin(3*x))» 0.094 against 0.118.
+// vertex and costs less (bench BM_CurveRuns, which checks the pixels first).
 class ClippedPolyline {
 public:
     ClippedPolyline(const QRectF& clip, std::size_t vertices) : box(clip)
@@ -47,27 +47,22 @@ public:
         end = to;
     }
 
-    // Calls draw(first point, number of points) for each run whose ink can
-    // land in the frame's dirty region: the caret's blink, under the field,
-    // mostly meets no run at all.
+    // Calls draw(first point, number of points) for each run whose ink, up
+    // to reach beyond its vertices, can land in the frame's dirty region:
+    // the caret's blink, under the field, mostly meets no run at all.
     template <typename Draw>
-    void ForEachRun(const PlotFrame& frame, Draw draw) const
+    void ForEachRun(const PlotFrame& frame, double reach, Draw draw) const
     {
         for (std::size_t i = 0; i < starts.size(); ++i) {
             const std::size_t next = i + 1 < starts.size() ? starts[i + 1] : points.size();
             const QPointF* run = points.data() + starts[i];
             const int count = PointCount(next - starts[i]);
-            if (frame.Shows(Bounds(run, count), inkReach))
+            if (frame.Shows(Bounds(run, count), reach))
                 draw(run, count);
         }
     }
 
 private:
-    // How far a run's ink reaches beyond its vertices, on devices of ratio 1
-    // and above: a miter's tip lies less than 4.1 pixels from its vertex, and
-    // antialiasing adds at most a pixel.
-    static constexpr double inkReach = 6;
-
     // A run holds at most a point a column and its two cut ends.
     static int PointCount(std::size_t points) { return static_cast<int>(points); }
 
@@ -99,16 +94,20 @@ private:
 // A paint of part of the canvas evaluates only the columns near it; what the
 // partial paint buys is at Paint in paint.h.
 //
-// The vertices that can change a pixel of column c lie within two columns of
-// it: a segment's stroke, half a pixel to either side of it, and the pixel of
-// antialiasing around that, reach no further than the column after its right
-// end and the column before its left end. One more column is kept as a
-// margin; with only the next column on either side, some pixels differ.
-// On a scaled device a miter's tip reaches less than 1.5 columns to either
-// side of its vertex (a tip long enough to be cut off needs a bend sharper
-// than 165 degrees, and so two segments within 15 degrees of vertical), so
-// the vertices from c - 2 to c + 3 still decide every pixel of column c.
-constexpr int columnReach = 3;
+// Across, the ink of a segment and of its joins reaches less than one and a
+// half widths of the pen beyond its vertices: half a width where its band
+// ends, and a miter's tip, whose two segments both run one column to the
+// right, lies no further across than that unless it is long enough to be
+// cut off; a tip that long needs two segments near the vertical, pointing
+// almost opposite ways, and its cut ends lie less than one width further
+// across. Antialiasing adds at most a pixel, so the vertices more than
+// columnReach columns from column c change no pixel of it; region_test
+// compares such paints with whole ones at every ratio.
+const int columnReach = int(std::ceil(1.5 * strokeWidth + 1));
+
+// How far a run's ink reaches beyond its vertices: the tip of a miter, and a
+// pixel of antialiasing.
+const double inkReach = std::ceil(MiterReach(StrokePen(curveColour))) + 1;
 
 // The columns whose vertices can change a pixel of the frame's dirty region:
 // a region one row high, whose rectangles are the runs of columns, left to
@@ -121,26 +120,27 @@ QRegion DirtyColumns(const PlotFrame& frame)
     return columns.intersected(QRect(0, 0, frame.w, 1));
 }
 
-// Where a pixel of the layout is a pixel of the device, Qt draws a 1-pixel pen
-// with its fast thin-line drawer. On a scaled device the pen is wider than a
-// device pixel and Qt's general stroker would take over: up to 275 times as
-// slow for steep curves, and with pixels that depend on far-away segments.
-// StrokeOutline draws the same shape there, with the ink of Qt's stroke and
-// within a device pixel of it. What it buys is in bench BM_ScaledCurve, the
-// same runs drawn both ways in turns, and what it costs against ratio 1 in
-// BM_Ratio.
+// Where the pen is no wider than a pixel of the device, Qt draws it with its
+// fast thin-line drawer. Wider, as on a scaled device, Qt's general stroker
+// would take over: far slower for steep curves, and with pixels that depend
+// on far-away segments. StrokeOutline draws the same shape there, with the
+// ink of Qt's stroke and within a device pixel of it. What it buys is in
+// bench BM_ScaledCurve, the same runs drawn both ways in turns, and what it
+// costs against ratio 1 in BM_Ratio.
 void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& curve)
 {
+    const QPen pen = StrokePen(curveColour);
     painter.save();
-    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
-        painter.setPen(StrokePen(curveColour));
+    if (DrawnAsPlainLine(pen, painter.deviceTransform())) {
+        painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        curve.ForEachRun(frame, [&](const QPointF* run, int count) {
+        curve.ForEachRun(frame, inkReach, [&](const QPointF* run, int count) {
             painter.drawPolyline(run, count);
         });
     } else {
-        StrokeOutline outline(painter, StrokePen(curveColour));
-        curve.ForEachRun(frame, [&](const QPointF* run, int count) { outline.Add(run, count); });
+        StrokeOutline outline(painter, pen);
+        curve.ForEachRun(frame, inkReach,
+                         [&](const QPointF* run, int count) { outline.Add(run, count); });
         outline.Finish();
     }
     painter.restore();
@@ -148,10 +148,9 @@ void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& 
 
 }  // namespace
 
-void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
+void DrawCurve(QPainter& painter, const PlotFrame& frame, const Samples& samples)
 {
-    // A text that does not parse has no value at any column.
-    if (!Parses(text))
+    if (samples.Nowhere())
         return;
     // The plot is at least -1 columns wide, so a vertex a column and one
     // more is never a negative count.
@@ -161,7 +160,7 @@ void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text)
         QPointF previous;
         bool hasPrevious = false;
         for (int i = run.left(); i <= run.right(); ++i) {
-            const double y = Evaluate(text, frame.Abscissa(i));
+            const double y = samples.At(i);
             if (IsNull(y)) {
                 hasPrevious = false;
                 continue;

@@ -5,6 +5,7 @@
 #include "graph/plotframe.h"
 
 class QPainter;
+class Samples;
 
-// text is NUL-terminated UTF-8, evaluated once for every column.
-void DrawCurve(QPainter& painter, const PlotFrame& frame, const char* text);
+// Reads samples only at the columns that can reach the frame's dirty region.
+void DrawCurve(QPainter& painter, const PlotFrame& frame, const Samples& samples);

@@ -1,9 +1,7 @@
 // Tick labels filled from outlines made once per paint, not by an addText
-// each. What that buys, measured side by side in one run (bench BM_Labels,
-// Release, same pixels checked first): the 24 labels of a 1920x1080 paint of
-// «x» take 0.14 ms against 0.40 ms, in a paint of 0.51 ms; at 3840x2160
-// 0.23 against 0.45 ms, at 1000x520 0.17 against 0.52 ms. The plain way alone
-// would cost more than twice the white fill of the whole 1920x1080 canvas.
+// each. What that buys is in bench BM_Labels, which checks the pixels first
+// and times both ways side by side with the whole paint and the white fill
+// of the canvas.
 #include "graph/labelglyphs.h"
 
 #include <algorithm>  // std::max
@@ -124,10 +122,10 @@ void LabelGlyphs::Measure()
     measured = true;
 }
 
-// Every call of Qt's outline maker sets the font's hinter up afresh, at five
-// times the cost of a glyph, so the outlines of all the characters wanted
-// come from one line of text: one raw font's outline a glyph took 1.24
-// million instructions a paint (callgrind) against 0.30 million for the line.
+// Every call of Qt's outline maker sets the font's hinter up afresh, which
+// costs more than the glyph it outlines, so the outlines of all the
+// characters wanted come from one line of text: bench BM_Labels under
+// callgrind counts what that saves against one raw font's outline a glyph.
 void LabelGlyphs::MakeOutlines(unsigned wanted)
 {
     constexpr double spacing = 2 * labelOverhang;

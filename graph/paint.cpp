@@ -6,6 +6,8 @@
 #include "graph/axes.h"
 #include "graph/curve.h"
 #include "graph/plotframe.h"
+#include "graph/plotsampling.h"
+#include "graph/samples.h"
 #include "graph/ticks.h"
 
 void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text)
@@ -13,8 +15,12 @@ void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text)
     Paint(painter, canvas, fieldHeight, text, QRegion(QRect(QPoint(0, 0), canvas)));
 }
 
-void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text,
-           const QRegion& dirty)
+namespace {
+
+// Whatever reads the curve's values, Samples of the frame or kept ones.
+template <typename MakeSamples>
+void PaintWith(QPainter& painter, QSize canvas, int fieldHeight, const QRegion& dirty,
+               MakeSamples samplesOf)
 {
     painter.save();
     // Whole pixels either way; under a clip of several rectangles Qt's
@@ -27,7 +33,24 @@ void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text,
         const PlotFrame frame = MakePlotFrame(canvas, fieldHeight, dirty);
         DrawAxes(painter, frame);
         DrawTicks(painter, frame);
-        DrawCurve(painter, frame, text);
+        DrawCurve(painter, frame, samplesOf(frame));
     }
     painter.restore();
+}
+
+}  // namespace
+
+void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text,
+           const QRegion& dirty)
+{
+    PaintWith(painter, canvas, fieldHeight, dirty,
+              [text](const PlotFrame& frame) { return Samples(frame, text); });
+}
+
+void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text,
+           const QRegion& dirty, PlotSampling& sampling)
+{
+    PaintWith(painter, canvas, fieldHeight, dirty, [&](const PlotFrame&) {
+        return Samples(sampling.Values(canvas, fieldHeight, text));
+    });
 }

@@ -1,6 +1,7 @@
 // The whole picture of the window below the field's top edge.
 #pragma once
 
+class PlotSampling;
 class QPainter;
 class QRegion;
 class QSize;
@@ -18,3 +19,8 @@ void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text);
 // BM_CaretBlink).
 void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text,
            const QRegion& dirty);
+
+// The same, with the curve's values read from sampling, which evaluates them
+// only when the text or the canvas has changed since it last did.
+void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text,
+           const QRegion& dirty, PlotSampling& sampling);

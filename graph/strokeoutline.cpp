@@ -8,11 +8,9 @@
 // tall, are drawn on their own. What it costs is in curve.cpp.
 //
 // A piece's outline runs along its left side, then back along its right. At
-// each bend the outer side goes round the miter's tip. The inner side goes
-// through the crossing of the two bands' inner edges at a gentle bend, and
-// through the vertex at a sharp one, where that crossing can lie beyond a
-// band's far end. All of it winds the same way round, so that the winding
-// fill covers every point that a band or a wedge covers.
+// each bend the outer side goes round the miter's tip, and the inner side
+// cuts the corner (JoinInPiece). All of it winds the same way round, so that
+// the winding fill covers every point that a band or a wedge covers.
 #include "graph/strokeoutline.h"
 
 #include <algorithm>  // std::min
@@ -26,12 +24,6 @@ namespace {
 // paint evaluates, so that a partial paint fills each pixel from the same
 // outline as a whole paint does.
 constexpr double groupColumns = 32;
-
-// A segment longer than this, in pixels of the layout, is drawn on its own,
-// by Qt's line drawer, which lays a steep segment's rows for less than a
-// piece's rasteriser does; tall pieces cost the most, since that rasteriser
-// walks each tall edge again for every band of rows it renders.
-constexpr double longSegment = 4;
 
 // A wedge between two long segments smaller than this, in device pixels
 // squared, is left out: it would move no pixel by more than 16 levels, and
@@ -56,7 +48,7 @@ struct StrokeOutline::Segment {
     QPointF along;  // unit vector from `from` to `to`
     QPointF side;   // half the pen's width across, to the left of `along` on screen
     double length;
-    double group;
+    int group;  // the fixed group of columns that `from` lies in
     bool alone;
     bool joined;  // whether `from` is a vertex between two segments
 };
@@ -103,7 +95,8 @@ StrokeOutline::Segment StrokeOutline::Make(QPointF from, QPointF to) const
     const double length = std::hypot(d.x(), d.y());
     const QPointF along = d / length;
     return {from, to, along, QPointF(along.y(), -along.x()) * halfWidth, length,
-            std::floor(from.x() / groupColumns), length > longSegment, true};
+            static_cast<int>(std::floor(from.x() / groupColumns)), length > longSegment,
+            true};
 }
 
 void StrokeOutline::Start(const Segment& b)
@@ -114,53 +107,103 @@ void StrokeOutline::Start(const Segment& b)
     right.push_back(b.from - b.side);
 }
 
-// The join at the vertex between a and b, and the pieces it ends or starts.
-// Its wedge, on the outer side, goes with a's piece where a has one, else
-// with b's, else with the group's wedges.
-void StrokeOutline::Join(const Segment& a, const Segment& b)
+// The two sides of a bend: the outer one goes round the miter's tip.
+struct StrokeOutline::Bend {
+    QPointF vertex;
+    QPointF outerA;  // the corners of a's and b's bands on the outer side
+    QPointF outerB;
+    QPointF innerA;  // and on the inner side
+    QPointF innerB;
+    std::vector<QPointF>& outer;  // the side of the piece that each lies on
+    std::vector<QPointF>& inner;
+    double t;  // MiterLength
+};
+
+StrokeOutline::Bend StrokeOutline::BendOf(const Segment& a, const Segment& b)
 {
     const bool turnsLeft = Cross(a.along, b.along) < 0;
     const QPointF vertex = a.to;
-    const QPointF outerA = turnsLeft ? vertex - a.side : vertex + a.side;
-    const QPointF outerB = turnsLeft ? vertex - b.side : vertex + b.side;
-    const QPointF innerA = turnsLeft ? vertex + a.side : vertex - a.side;
-    const QPointF innerB = turnsLeft ? vertex + b.side : vertex - b.side;
-    std::vector<QPointF>& outer = turnsLeft ? right : left;
-    std::vector<QPointF>& inner = turnsLeft ? left : right;
-    const double t = MiterLength(a, b);
+    const QPointF outerSide = turnsLeft ? -a.side : a.side;
+    const QPointF outerSideB = turnsLeft ? -b.side : b.side;
+    return {vertex,
+            vertex + outerSide,
+            vertex + outerSideB,
+            vertex - outerSide,
+            vertex - outerSideB,
+            turnsLeft ? right : left,
+            turnsLeft ? left : right,
+            MiterLength(a, b)};
+}
+
+// The join at the vertex between a and b, one of four cases by which of the
+// two have a piece and whether it is one piece:
+//   JoinInPiece  both in the same piece;
+//   EndPiece     a's piece ends here: b is long, or starts the next group;
+//   StartPiece   a is long and b starts a piece;
+//   AddWedge     both long: only the wedge on the outer side is filled.
+// A wedge goes with a's piece where a has one, else with b's, else with the
+// group's wedges.
+void StrokeOutline::Join(const Segment& a, const Segment& b)
+{
+    const Bend bend = BendOf(a, b);
     if (a.alone)
         AddLine(a, true);
-    if (!a.alone && !b.alone && a.group == b.group) {
-        AddTip(outer, a, b, t, outerA, outerB);
-        if (t <= 0.5 * std::min(a.length, b.length))
-            inner.push_back(innerA - t * a.along);
-        else
-            inner.insert(inner.end(), {innerA, vertex, innerB});
-    } else if (!a.alone) {
-        AddTip(outer, a, b, t, outerA, outerB);
-        outer.insert(outer.end(), {outerB, vertex});
-        inner.push_back(innerA);
-        FillPiece();
-        Start(b);
-    } else if (!b.alone) {
-        outer.insert(outer.end(), {vertex, outerA});
-        AddTip(outer, a, b, t, outerA, outerB);
-        inner.push_back(innerB);
-    } else if (halfWidth * t >= smallestWedge) {
-        // No piece is open between two long segments: outer is empty, and
-        // holds the wedge until it joins the group's.
-        if (b.group != wedgeGroup)
-            FillWedges();
-        wedgeGroup = b.group;
-        outer.insert(outer.end(), {vertex, outerA});
-        AddTip(outer, a, b, t, outerA, outerB);
-        outer.push_back(outerB);
-        wedges.moveTo(outer.front());
-        for (std::size_t i = 1; i < outer.size(); ++i)
-            wedges.lineTo(outer[i]);
-        wedges.closeSubpath();
-        outer.clear();
-    }
+    if (!a.alone && !b.alone && a.group == b.group)
+        JoinInPiece(a, b, bend);
+    else if (!a.alone)
+        EndPiece(a, b, bend);
+    else if (!b.alone)
+        StartPiece(a, b, bend);
+    else
+        AddWedge(a, b, bend);
+}
+
+// The inner side goes through the crossing of the two bands' inner edges at
+// a gentle bend, and through the vertex at a sharp one, where that crossing
+// can lie beyond a band's far end.
+void StrokeOutline::JoinInPiece(const Segment& a, const Segment& b, const Bend& bend)
+{
+    AddTip(bend.outer, a, b, bend.t, bend.outerA, bend.outerB);
+    if (bend.t <= 0.5 * std::min(a.length, b.length))
+        bend.inner.push_back(bend.innerA - bend.t * a.along);
+    else
+        bend.inner.insert(bend.inner.end(), {bend.innerA, bend.vertex, bend.innerB});
+}
+
+void StrokeOutline::EndPiece(const Segment& a, const Segment& b, const Bend& bend)
+{
+    AddTip(bend.outer, a, b, bend.t, bend.outerA, bend.outerB);
+    bend.outer.insert(bend.outer.end(), {bend.outerB, bend.vertex});
+    bend.inner.push_back(bend.innerA);
+    FillPiece();
+    Start(b);
+}
+
+void StrokeOutline::StartPiece(const Segment& a, const Segment& b, const Bend& bend)
+{
+    bend.outer.insert(bend.outer.end(), {bend.vertex, bend.outerA});
+    AddTip(bend.outer, a, b, bend.t, bend.outerA, bend.outerB);
+    bend.inner.push_back(bend.innerB);
+}
+
+// No piece is open between two long segments: the outer side is empty, and
+// holds the wedge until it joins the group's.
+void StrokeOutline::AddWedge(const Segment& a, const Segment& b, const Bend& bend)
+{
+    if (!(halfWidth * bend.t >= smallestWedge))
+        return;
+    if (b.group != wedgeGroup)
+        FillWedges();
+    wedgeGroup = b.group;
+    std::vector<QPointF>& outer = bend.outer;
+    outer.insert(outer.end(), {bend.vertex, bend.outerA});
+    AddTip(outer, a, b, bend.t, bend.outerA, bend.outerB);
+    outer.push_back(bend.outerB);
+    wedges.moveTo(outer.front());
+    for (std::size_t i = 1; i < outer.size(); ++i)
+        wedges.lineTo(outer[i]);
+    wedges.closeSubpath();
+    outer.clear();
 }
 
 void StrokeOutline::End(const Segment& a)

@@ -25,12 +25,24 @@ public:
     // Draws what Add left for last: the long segments of every polyline.
     void Finish();
 
+    // A segment longer than this, in pixels of the layout, is drawn on its
+    // own, by Qt's line drawer, which lays a steep segment's rows for less
+    // than a piece's rasteriser does; tall pieces cost the most, since that
+    // rasteriser walks each tall edge again for every band of rows it renders.
+    static constexpr double longSegment = 4;
+
 private:
     struct Segment;
+    struct Bend;
 
     Segment Make(QPointF from, QPointF to) const;
     void Start(const Segment& b);
+    Bend BendOf(const Segment& a, const Segment& b);
     void Join(const Segment& a, const Segment& b);
+    void JoinInPiece(const Segment& a, const Segment& b, const Bend& bend);
+    void EndPiece(const Segment& a, const Segment& b, const Bend& bend);
+    void StartPiece(const Segment& a, const Segment& b, const Bend& bend);
+    void AddWedge(const Segment& a, const Segment& b, const Bend& bend);
     void End(const Segment& a);
     void AddLine(const Segment& a, bool joinedAtEnd);
     double MiterLength(const Segment& a, const Segment& b) const;
@@ -51,6 +63,6 @@ private:
     std::vector<QPointF> outline;
     // The wedges between two long segments, in the group of wedgeGroup.
     QPainterPath wedges;
-    double wedgeGroup = 0;
+    int wedgeGroup = 0;
     std::vector<QLineF> lines;
 };

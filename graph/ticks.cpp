@@ -1,9 +1,7 @@
 // Only the ticks whose ink can reach the dirty region are visited, and the
-// label font is set up only when one is. What that buys, measured side by
-// side in one run (bench BM_TickVisits, Release, same pixels checked first):
-// for a caret's blink at 1920x1080, which shows no tick, the ticks take
-// 0.004 ms against 0.025 ms with every tick visited, in a paint of 0.007 ms;
-// the ticks of a whole paint take 0.21 against 0.23 ms.
+// label font is set up only when one is. What that buys, for a caret's blink,
+// which shows no tick, and for a whole paint, is in bench BM_TickVisits,
+// which checks the pixels first and times every tick visited beside it.
 #include "graph/ticks.h"
 
 #include <algorithm>  // std::max, std::min

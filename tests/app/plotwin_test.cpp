@@ -19,6 +19,7 @@
 
 #include "app/plotwin.h"
 #include "app/runapplication.h"
+#include "app/windowdescription.h"
 #include "graph/paint.h"
 #include "tests/keeponfailure.h"
 
@@ -40,6 +41,25 @@ protected:
         return false;
     }
 };
+
+// A window's description sends its events to a plain function, so what it
+// counts lives here.
+int descriptionEvents = 0;
+
+void CountDescriptionEvents(QAccessibleEvent* event)
+{
+    descriptionEvents += event->type() == QAccessible::DescriptionChanged;
+}
+
+// A screen reader listening to the window, as far as the window can tell,
+// whose events are counted.
+void Listen(QWidget& window)
+{
+    for (QObject* child : window.children())
+        if (auto* description = dynamic_cast<WindowDescription*>(child))
+            description->ReadBy({[] { return true; }, CountDescriptionEvents});
+    descriptionEvents = 0;
+}
 
 // Delivers what is pending, repaints included: Qt posts a repaint request as
 // an event, so this waits for nothing.
@@ -265,19 +285,26 @@ void PlotwinTest::resizeRepaintsWholeWindow()
 void PlotwinTest::showsPaintsPictureAtEveryHeight_data()
 {
     QTest::addColumn<int>("fontPixels");
-    QTest::newRow("standard font") << 0;
-    QTest::newRow("9-pixel font") << 9;
-    QTest::newRow("31-pixel font") << 31;
+    QTest::addColumn<bool>("listened");
+    QTest::newRow("standard font") << 0 << false;
+    QTest::newRow("9-pixel font") << 9 << false;
+    QTest::newRow("31-pixel font") << 31 << false;
+    QTest::newRow("standard font, a reader listening") << 0 << true;
 }
 
 // Below the field, the window on the screen shows exactly Paint's picture,
 // with the plot starting inside the field's frame, down to its last row,
 // at every height from below the field's to one where ticks and labels show
-// (and a few larger ones), with an odd and an even width.
+// (and a few larger ones), with an odd and an even width; and so where a
+// reader listens, and the window paints the values it keeps for the
+// description.
 void PlotwinTest::showsPaintsPictureAtEveryHeight()
 {
     QFETCH(int, fontPixels);
+    QFETCH(bool, listened);
     const std::unique_ptr<Plotwin> shown = Opened(QSize(301, 20), fontPixels);
+    if (listened)
+        Listen(*shown);
     const char* text = "sin x + cos(2*x)/2";
     QTest::keyClicks(&shown->expression, text);
     QList<QSize> sizes;
@@ -439,21 +466,27 @@ void PlotwinTest::repaintsOnEdit_data()
     QTest::newRow("undo") << sinx << QString() << Keys({{Qt::Key_Z, ctrl}}) << 1;
 }
 
+// With a reader listening, the paint that follows edits tells it once that
+// the description changed, and no other paint does: not the field's own
+// repaints of its caret and selection, which paint part of the window too.
 void PlotwinTest::repaintsOnEdit()
 {
     QFETCH(QTestEventList, before);
     QFETCH(QString, clipboard);
     QFETCH(QTestEventList, edit);
     QFETCH(int, repaints);
+    Listen(*window);
     before.simulate(&window->expression);
     if (!clipboard.isEmpty())
         QGuiApplication::clipboard()->setText(clipboard);
     Deliver();
     const QString textBefore = window->expression.text();
     paints.count = 0;
+    descriptionEvents = 0;
     edit.simulate(&window->expression);
     Deliver();
     QCOMPARE(paints.count, repaints);
+    QCOMPARE(descriptionEvents, repaints);
     QCOMPARE(window->expression.text() != textBefore, repaints == 1);
     if (!clipboard.isEmpty())
         QCOMPARE(window->expression.text(), clipboard);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "graph/curve.h"
+#include "graph/samples.h"
 #include "graph/paint.h"
 #include "graph/pen.h"
 #include "graph/plotframe.h"
@@ -173,7 +174,7 @@ void DpiTest::curveNearQtStroke()
     QFETCH(double, ratio);
     const QSize canvas(520, 300 + fieldHeight);
     const QImage ours = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
-        DrawCurve(painter, frame, text.constData());
+        DrawCurve(painter, frame, Samples(frame, text.constData()));
     });
     const QImage qt = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
         StrokeByQt(painter, frame, text.constData());

@@ -2,6 +2,7 @@
 // polyline: as much in all, whatever the text and the slope, and along a
 // straight line as much in every stretch a user can tell apart, so that the
 // weight neither steps where the slope changes nor beats along a line.
+#include <algorithm>  // std::max, std::min
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include "graph/curve.h"
+#include "graph/samples.h"
 #include "graph/pen.h"
 #include "graph/plotframe.h"
 #include "graph/strokeoutline.h"
@@ -64,7 +66,7 @@ Pictures Draw(const QByteArray& text, double ratio)
     const QSize canvas(400, 300 + fieldHeight);
     return {CurveAlone(canvas, ratio,
                        [&](QPainter& painter, const PlotFrame& frame) {
-                           DrawCurve(painter, frame, text.constData());
+                           DrawCurve(painter, frame, Samples(frame, text.constData()));
                        }),
             CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
                 StrokeByQt(painter, frame, text.constData());
@@ -72,6 +74,16 @@ Pictures Draw(const QByteArray& text, double ratio)
 }
 
 constexpr double ratios[] = {1.25, 1.5, 2.0, 3.0};
+
+// The ink of each device row.
+std::vector<double> InkByRow(const QImage& image)
+{
+    std::vector<double> ink(std::size_t(image.height()), 0.0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink[std::size_t(y)] += Ink(image.pixel(x, y));
+    return ink;
+}
 
 }  // namespace
 
@@ -85,6 +97,8 @@ private slots:
     void lines();
     void pens_data();
     void pens();
+    void steepRows_data();
+    void steepRows();
 };
 
 void WeightTest::texts_data()
@@ -203,6 +217,58 @@ void WeightTest::pens()
     QVERIFY2(weight >= 0.95 && weight <= 1.05, qPrintable(QString("ink %1 of Qt's").arg(weight)));
     const QString apart = InkApart(ours, qt);
     QVERIFY2(apart.isEmpty(), qPrintable(apart));
+}
+
+void WeightTest::steepRows_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("ratio");
+    for (const char* text : {"x^3", "x^5/20"})
+        for (const double ratio : ratios)
+            QTest::newRow(qPrintable(QString("%1 at %2").arg(text).arg(ratio)))
+                << QByteArray(text) << ratio;
+}
+
+// Where a steep curve passes from a piece to a long segment drawn on its own,
+// the device rows through the vertex they share hold the ink of Qt's stroke:
+// each row of a steep curve holds about a pen's width, and a seam between
+// the two would show as a light line across the curve.
+void WeightTest::steepRows()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, ratio);
+    const Pictures pictures = Draw(text, ratio);
+    const KeepOnFailure keepOurs(pictures.ours, "_ours");
+    const KeepOnFailure keepQt(pictures.qt, "_qt");
+    const std::vector<double> ours = InkByRow(pictures.ours);
+    const std::vector<double> qt = InkByRow(pictures.qt);
+    const QSize canvas(pictures.ours.deviceIndependentSize().toSize());
+    const PlotFrame frame = MakePlotFrame(canvas, fieldHeight, QRect(QPoint(0, 0), canvas));
+    double lightest = 1;
+    int handOvers = 0, lightestAt = 0;
+    for (const QPolygonF& run : CurvePath(frame, text.constData()).toSubpathPolygons())
+        for (int i = 1; i + 1 < run.size(); ++i) {
+            const QLineF before(run[i - 1], run[i]), after(run[i], run[i + 1]);
+            if (before.length() > StrokeOutline::longSegment
+                || after.length() <= StrokeOutline::longSegment)
+                continue;
+            ++handOvers;
+            const int centre = int((run[i].y() + fieldHeight) * ratio);
+            const int last = std::min(centre + 1, int(qt.size()) - 1);
+            for (int y = std::max(centre - 1, 0); y <= last; ++y) {
+                const double ink = ours[std::size_t(y)] / qt[std::size_t(y)];
+                if (ink < lightest) {
+                    lightest = ink;
+                    lightestAt = y;
+                }
+            }
+        }
+    if (std::getenv("WEIGHT_PRINT"))
+        qInfo("hand-overs %s %g: %d, lightest row %.3f at %d", text.constData(), ratio, handOvers,
+              lightest, lightestAt);
+    QVERIFY(handOvers > 0);
+    QVERIFY2(lightest >= 0.95,
+             qPrintable(QString("device row %1: ink %2 of Qt's").arg(lightestAt).arg(lightest)));
 }
 
 QTEST_MAIN(WeightTest)

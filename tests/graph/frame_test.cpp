@@ -176,25 +176,30 @@ void FrameTest::sameAsPlainDrawing_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("plotHeight");
-    QTest::newRow("1920x1080 window") << 1920 << 1080 - fieldHeight;
-    QTest::newRow("narrow and tall") << 100 << 900;
-    QTest::newRow("1000x500, label of -9 cut at the left edge") << 1000 << 500;
-    QTest::newRow("scale 21") << 333 << 190;
-    QTest::newRow("wide and low") << 3000 << 250;
-    QTest::newRow("plot 1 by 1") << 1 << 1;
-    QTest::newRow("plot 2 by 3") << 2 << 3;
-    QTest::newRow("plot 300 by 1") << 300 << 1;
-    QTest::newRow("1314x321") << 1314 << 321;
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("1920x1080 window") << 1920 << 1080 - fieldHeight << 1.0;
+    QTest::newRow("narrow and tall") << 100 << 900 << 1.0;
+    QTest::newRow("1000x500, label of -9 cut at the left edge") << 1000 << 500 << 1.0;
+    QTest::newRow("scale 21") << 333 << 190 << 1.0;
+    QTest::newRow("wide and low") << 3000 << 250 << 1.0;
+    QTest::newRow("plot 1 by 1") << 1 << 1 << 1.0;
+    QTest::newRow("plot 2 by 3") << 2 << 3 << 1.0;
+    QTest::newRow("plot 300 by 1") << 300 << 1 << 1.0;
+    QTest::newRow("1314x321") << 1314 << 321 << 1.0;
+    for (const double ratio : {1.25, 1.5, 2.0, 3.0})
+        QTest::newRow(qPrintable(QString("1000x500 at %1").arg(ratio))) << 1000 << 500 << ratio;
 }
 
 // Skipping what lies off the canvas, filling ticks as rectangles and placing
-// prepared glyph outlines change no pixel, not by one level of one channel.
+// prepared glyph outlines change no pixel, not by one level of one channel,
+// at ratio 1 and on scaled screens, where the axes stay antialiased.
 void FrameTest::sameAsPlainDrawing()
 {
     QFETCH(int, width);
     QFETCH(int, plotHeight);
-    const QImage image = RenderPlot(width, plotHeight, "");
-    const QImage reference = ReferencePlot(width, plotHeight, "");
+    QFETCH(double, ratio);
+    const QImage image = RenderPlot(width, plotHeight, "", ratio);
+    const QImage reference = ReferencePlot(width, plotHeight, "", ratio);
     const KeepOnFailure keep(image);
     const KeepOnFailure keepReference(reference, "_plain");
     QCOMPARE(LargestDifference(image, reference), 0);

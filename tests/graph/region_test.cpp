@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "graph/paint.h"
+#include "graph/pen.h"
 #include "render.h"
 #include "tests/scaledcanvas.h"
 
@@ -101,8 +102,9 @@ void RegionTest::sameAsWholePaint_data()
 // near the middle, and what a field's frame leaves to show when the caret
 // moves: its four rounded corners, the lower two over the plot's first rows.
 // The whole paint is made under the same clip, since Qt's
-// clipping alone can move a level at a fractional ratio; at ratio 1 it is
-// also the unclipped whole paint, which shows any pixel the clip would hide.
+// clipping alone can move a level of an antialiased fill; where the curve is
+// Qt's plain line, as at ratio 1, it is also the unclipped whole paint,
+// which shows any pixel the clip would hide.
 void RegionTest::sameAsWholePaint()
 {
     QFETCH(QByteArray, text);
@@ -128,7 +130,7 @@ void RegionTest::sameAsWholePaint()
         const KeepOnFailure keepPart(part, QString("_part%1").arg(i));
         const QString difference = FirstDifference(whole, part);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        if (ratio == 1)
+        if (ratio == 1 && DrawnAsPlainLine(StrokePen(curveColour), QTransform()))
             for (const QRect& r : region.intersected(canvas))
                 QCOMPARE(part.copy(r), unclipped.copy(r));
     }

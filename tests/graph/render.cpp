@@ -11,44 +11,45 @@
 #include "expr/evaluate.h"
 #include "graph/labelglyphs.h"
 #include "graph/paint.h"
+#include "graph/pen.h"
+#include "tests/scaledcanvas.h"
 
 namespace {
 
-QImage Blank(int width, int plotHeight)
+QImage Blank(int width, int plotHeight, double ratio = 1)
 {
-    QImage image(width, plotHeight + fieldHeight, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    return image;
+    return ScaledCanvas(QSize(width, plotHeight + fieldHeight), ratio, Qt::red);
 }
 
-QPen Pen(QColor colour)
-{
-    QPen pen(colour, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(4);
-    return pen;
-}
-
-void Stroke(QPainter& painter, QPointF from, QPointF to, QColor colour)
+void Stroke(QPainter& painter, QPointF from, QPointF to, QRgb colour)
 {
     QPainterPath path;
     path.moveTo(from);
     path.lineTo(to);
-    painter.strokePath(path, Pen(colour));
+    painter.strokePath(path, StrokePen(colour));
+}
+
+// The label font at the size the picture promises, whatever LabelFont says.
+QFont ReferenceFont()
+{
+    QFont font = LabelFont();
+    font.setPixelSize(15);
+    return font;
 }
 
 void Label(QPainter& painter, double x, double y, int j)
 {
-    const QFont font = LabelFont();
+    const QFont font = ReferenceFont();
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addText(x, y + QFontMetricsF(font).ascent(), font, QString::number(j));
-    painter.fillPath(path, QColor(0, 0, 128));
+    painter.fillPath(path, QColor(axisColour));
 }
 
 void ReferenceTicks(QPainter& painter, int w, double s, double cx, double cy)
 {
-    const QColor navy(0, 0, 128);
-    const QFontMetricsF metrics(LabelFont());
+    const QRgb navy = axisColour;
+    const QFontMetricsF metrics(ReferenceFont());
     for (int k = 1; 2 * w / s > k; ++k) {
         for (const int j : {-k, k}) {
             const double tw = metrics.horizontalAdvance(QString::number(j));
@@ -79,16 +80,16 @@ void ReferenceCurve(QPainter& painter, int w, int h, double s, const char* text)
         }
         previous = y;
     }
-    painter.strokePath(path, Pen(Qt::black));
+    painter.strokePath(path, StrokePen(curveColour));
 }
 
 }  // namespace
 
-QImage RenderPlot(int width, int plotHeight, const char* text)
+QImage RenderPlot(int width, int plotHeight, const char* text, double ratio)
 {
-    QImage image = Blank(width, plotHeight);
+    QImage image = Blank(width, plotHeight, ratio);
     QPainter painter(&image);
-    Paint(painter, image.size(), fieldHeight, text);
+    Paint(painter, QSize(width, plotHeight + fieldHeight), fieldHeight, text);
     return image;
 }
 
@@ -101,9 +102,9 @@ QImage RenderRegion(int width, int plotHeight, const char* text, const QRegion& 
     return image;
 }
 
-QImage ReferencePlot(int width, int plotHeight, const char* text)
+QImage ReferencePlot(int width, int plotHeight, const char* text, double ratio)
 {
-    QImage image = Blank(width, plotHeight);
+    QImage image = Blank(width, plotHeight, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(image.rect(), Qt::white);
@@ -115,7 +116,7 @@ QImage ReferencePlot(int width, int plotHeight, const char* text)
     const double s = h / 9;
     const double cx = w * 0.5;
     const double cy = h * 0.5;
-    const QColor navy(0, 0, 128);
+    const QRgb navy = axisColour;
     Stroke(painter, {0, cy}, {double(w), cy}, navy);
     Stroke(painter, {cx, 0}, {cx, double(h)}, navy);
     if (s > 20)

@@ -7,8 +7,9 @@
 #include "tests/graph/fieldheight.h"
 #include "tests/keeponfailure.h"
 
-// Paint's picture of text, for a canvas W wide whose plot area is n high.
-QImage RenderPlot(int width, int plotHeight, const char* text);
+// Paint's picture of text, for a canvas W wide whose plot area is n high, at
+// a device pixel ratio.
+QImage RenderPlot(int width, int plotHeight, const char* text, double ratio = 1);
 
 // What a paint event asking for region leaves on the same canvas: the painter
 // clipped to region, as a widget's is, and everything outside it untouched.
@@ -16,7 +17,7 @@ QImage RenderRegion(int width, int plotHeight, const char* text, const QRegion& 
 
 // The same picture drawn step by step as plainly as possible: every tick and
 // label issued, labels laid out by Qt's own text outlines, no clipping.
-QImage ReferencePlot(int width, int plotHeight, const char* text);
+QImage ReferencePlot(int width, int plotHeight, const char* text, double ratio = 1);
 
 // The largest difference of one colour channel between two pictures of the
 // same size.

@@ -1,12 +1,10 @@
-#include "app/plotdescription.h"
+#include "graph/plotdescription.h"
 
 #include <algorithm>
 #include <cmath>  // std::abs, std::round
 #include <cstddef>
 #include <vector>
 
-#include <QRegion>
-#include <QSize>
 #include <QStringList>
 
 #include "expr/evaluate.h"
@@ -31,14 +29,12 @@ struct Sampled {
 };
 
 // The plot shows y from -top to top.
-Sampled Sample(const PlotFrame& frame, double top, const char* text)
+Sampled Sample(const PlotFrame& frame, double top, const std::vector<double>& values)
 {
     Sampled s;
-    if (!Parses(text))
-        return s;
     double prev = Null;
     for (int i = 0; i < frame.w; ++i) {
-        const double y = Evaluate(text, frame.Abscissa(i));
+        const double y = values[static_cast<std::size_t>(i)];
         if (IsNull(y)) {
             s.gaps += i == 0 || !IsNull(prev);  // a gap starts here
             prev = y;
@@ -129,15 +125,14 @@ QString Jumps(const std::vector<Jump>& jumps)
 
 }  // namespace
 
-QString PlotDescription(QSize canvas, int fieldHeight, const char* text)
+QString PlotDescription(const PlotFrame& frame, const std::vector<double>& values)
 {
-    const PlotFrame frame = MakePlotFrame(canvas, fieldHeight, QRegion());
     if (frame.w < 1 || frame.s <= 0)
         return QStringLiteral("The window is too small to show a plot.");
     const double top = frame.h * 0.5 / frame.s;
     const QString xs = QStringLiteral("x from %1 to %2")
                            .arg(Spoken(frame.Abscissa(0)), Spoken(frame.Abscissa(frame.w - 1)));
-    const Sampled s = Sample(frame, top, text);
+    const Sampled s = Sample(frame, top, values);
     if (!s.any)
         return QStringLiteral("No curve: the expression has no value for %1.").arg(xs);
     if (s.low > top || s.high < -top)

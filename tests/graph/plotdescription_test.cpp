@@ -4,7 +4,7 @@
 
 #include <QSize>
 
-#include "app/plotdescription.h"
+#include "graph/plotsampling.h"
 
 namespace {
 
@@ -16,8 +16,10 @@ struct Case {
 
 // 641x500 under a 23-pixel field: 639 columns, 475 rows, 52 pixels a unit,
 // so x runs from -6.14 to 6.13 and the plot shows y from -4.57 to 4.57.
+// 1001x500: the same rows and unit, 999 columns, x from -9.61 to 9.59.
 // 3000x40 under 23: 17 rows, one pixel a unit, x from -1499.5 to 1498.5.
 const QSize ordinary(641, 500);
+const QSize wide(1001, 500);
 const QSize strip(3000, 40);
 
 const Case cases[] = {
@@ -42,12 +44,19 @@ const Case cases[] = {
      "Curve for x from -6.1 to 6.1, without gaps; near x = -3.1 it leaves the plot at the top and comes back at the bottom; near x = 0 at the bottom and back at the top; near x = 3.1 at the top and back at the bottom."},
     {"1/sin(2*x)", ordinary,
      "Curve for x from -6.1 to 6.1, without gaps; near x = -4.7 it leaves the plot at the top and comes back at the bottom; near x = -3.1 at the bottom and back at the top; near x = -1.6 at the top and back at the bottom; and so at 4 more places."},
+    // Past the first three, all of one way, one of the rest goes the other.
+    {"tan x + 1/(x-6)", wide,
+     "Curve for x from -9.6 to 9.6, without gaps; near x = -7.8, -4.7 and -1.6 it leaves the plot at the top and comes back at the bottom; and so at 4 more places."},
     {"sqrt(x+3)/x", ordinary,
      "Curve for x from -6.1 to 6.1, with a gap; near x = 0 it leaves the plot at the bottom and comes back at the top."},
     {"5", ordinary, "No curve in view: for x from -6.1 to 6.1 the values lie above the plot."},
     {"-5", ordinary, "No curve in view: for x from -6.1 to 6.1 the values lie below the plot."},
     {"x/1000", strip, "Curve for x from -1500 to 1500, y from -1.5 to 1.5, without gaps."},
     {"x/100 - 10", strip, "Curve for x from -1500 to 1500, y from below the plot to 5, without gaps."},
+    // Between the columns at 2.5 and 3.5: half a column is more than the
+    // tenth the place is spoken to.
+    {"100/(x-3.2)", strip,
+     "Curve for x from -1500 to 1500, without gaps; near x = 3 it leaves the plot at the bottom and comes back at the top."},
     {"sin x", QSize(80, 20), "The window is too small to show a plot."},
     {"sin x", QSize(1, 400), "The window is too small to show a plot."},
 };
@@ -56,7 +65,7 @@ TEST(PlotDescription, Sentences)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(PlotDescription(c.canvas, 23, c.text).toStdString(), c.want);
+        EXPECT_EQ(PlotSampling().Description(c.canvas, 23, c.text).toStdString(), c.want);
     }
 }
 
