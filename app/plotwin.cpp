@@ -1,5 +1,7 @@
 #include "app/plotwin.h"
 
+#include <limits>
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +11,7 @@
 
 #include "app/plotwinaccessible.h"
 #include "app/seenthrough.h"
+#include "app/undobudget.h"
 #include "graph/paint.h"
 
 Plotwin::Plotwin() : expression(this)
@@ -17,6 +20,12 @@ Plotwin::Plotwin() : expression(this)
     InstallPlotwinAccessible();
     setWindowTitle(QStringLiteral("Graph of a function"));
     expression.setAccessibleName(QStringLiteral("Expression in x"));
+    // Qt's default would cut a longer paste off without a word.
+    expression.setMaxLength(std::numeric_limits<int>::max());
+    // Selected text moves with the mouse, or with Ctrl is copied, as Qt's
+    // field does once asked to.
+    expression.setDragEnabled(true);
+    new UndoBudget(expression);
     // 80 by 20 pixels is the smallest client area the window has ever had:
     // the default floor of the window class it was first designed for. Qt's
     // own floor would let it shrink to a single pixel.

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -126,6 +127,12 @@ private slots:
     void fieldRepaintsAsWholeOnes();
     void repaintsOnEdit_data();
     void repaintsOnEdit();
+    void keepsLongPastesWhole_data();
+    void keepsLongPastesWhole();
+    void dropIsAnEdit_data();
+    void dropIsAnEdit();
+    void undoesPastEdits_data();
+    void undoesPastEdits();
     void closesWhateverTheText();
     void runApplicationReturnsWhenClosed();
 };
@@ -167,7 +174,9 @@ void PlotwinTest::windowSettings()
     QVERIFY(window->windowIcon().isNull() || window->windowIcon().cacheKey()
                                                  == QApplication::windowIcon().cacheKey());
     const QLineEdit defaults;
-    QCOMPARE(window->expression.maxLength(), defaults.maxLength());
+    QCOMPARE(window->expression.maxLength(), 2147483647);
+    QVERIFY(window->expression.dragEnabled());
+    QVERIFY(window->expression.acceptDrops());
     QVERIFY(window->expression.validator() == nullptr);
     QVERIFY(window->expression.inputMask().isEmpty());
     QCOMPARE(window->expression.font(), defaults.font());
@@ -402,11 +411,132 @@ void PlotwinTest::repaintsOnEdit()
         QCOMPARE(window->expression.text(), clipboard);
 }
 
-// The longest text the field takes, nested far deeper than the evaluator
+void PlotwinTest::keepsLongPastesWhole_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("plotted");
+    // Longer than Qt's default maximum of 32,767 by the «+1» at the end.
+    QTest::newRow("40,003") << "x" + QString(40'000, ' ') + "+1" << QByteArray("x+1");
+    QTest::newRow("1,000,000") << "x" + QString(999'997, ' ') + "+1" << QByteArray("x+1");
+    QTest::newRow("10,000,000 without a value") << "(" + QString(9'999'999, ' ')
+                                                << QByteArray("(");
+}
+
+// A paste is kept whole, to its last character, and plotted as its short
+// equal is: one repaint, as for any edit.
+void PlotwinTest::keepsLongPastesWhole()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, plotted);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(&window->expression, Qt::Key_V, Qt::ControlModifier);
+    Deliver();
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(window->expression.text().size(), pasted.size());
+    QVERIFY(window->expression.text() == pasted);
+    QImage expected(window->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        Paint(painter, window->size(), PlotTop(window->expression), plotted.constData());
+    }
+    const QRect plot(0, window->expression.height(), window->width(),
+                     window->height() - window->expression.height());
+    const QImage picture = Shown(*window);
+    const KeepOnFailure keep(picture);
+    QCOMPARE(picture.copy(plot), expected.copy(plot));
+}
+
+void PlotwinTest::dropIsAnEdit_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("dropped");
+    // Where it is dropped: at the field's left end or its right.
+    QTest::addColumn<bool>("atRight");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("into an empty field") << QString() << "sin x" << false << "sin x";
+    QTest::newRow("at the front") << "x" << "2*" << false << "2*x";
+    QTest::newRow("at the end") << "sin x" << "+1" << true << "sin x+1";
+    const QString longText = "x" + QString(40'000, ' ') + "+1";
+    QTest::newRow("40,003 at the end") << "sin x" << longText << true << "sin x" + longText;
+}
+
+// Text dropped in from another program is taken where it falls, with one
+// repaint, and undone as any edit is.
+void PlotwinTest::dropIsAnEdit()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, dropped);
+    QFETCH(bool, atRight);
+    QFETCH(QString, after);
+    QLineEdit& field = window->expression;
+    field.setText(before);
+    Deliver();
+    paints.count = 0;
+    QMimeData data;
+    data.setText(dropped);
+    const QPoint at(atRight ? field.width() - 3 : 3, field.height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&field, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&field, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&field, &drop);
+    Deliver();
+    QCOMPARE(field.text(), after);
+    QCOMPARE(paints.count, 1);
+    field.undo();
+    QCOMPARE(field.text(), before);
+}
+
+void PlotwinTest::undoesPastEdits_data()
+{
+    QTest::addColumn<QStringList>("pastes");
+    // The texts that undo after undo gives back, down to where it can go
+    // no further.
+    QTest::addColumn<QStringList>("undone");
+    const QString a = QString(30'000, 'a'), b = QString(30'000, 'b');
+    const QString c = QString(70'000, 'c'), d = QString(70'000, 'd');
+    QTest::newRow("short ones, all the way back") << QStringList{"x", "+1", "*2"}
+                                                  << QStringList{"x+1", "x", ""};
+    QTest::newRow("long ones within the budget") << QStringList{a, b} << QStringList{a, ""};
+    QTest::newRow("one beyond it") << QStringList{"x", c} << QStringList{"x"};
+    QTest::newRow("each beyond it") << QStringList{c, d} << QStringList{c};
+    QTest::newRow("short after long") << QStringList{c, d, "+1"} << QStringList{c + d};
+}
+
+// Pastes go to the end, one after another; each is one step to undo, as far
+// back as the history's budget lets it keep them, and the last is always
+// there to undo and redo.
+void PlotwinTest::undoesPastEdits()
+{
+    QFETCH(QStringList, pastes);
+    QFETCH(QStringList, undone);
+    QLineEdit& field = window->expression;
+    for (const QString& text : pastes) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        Deliver();
+    }
+    const QString last = field.text();
+    for (const QString& text : undone) {
+        QVERIFY(field.isUndoAvailable());
+        field.undo();
+        Deliver();
+        QCOMPARE(field.text().size(), text.size());
+        QVERIFY(field.text() == text);
+    }
+    QVERIFY(!field.isUndoAvailable());
+    while (field.isRedoAvailable())
+        field.redo();
+    QVERIFY(field.text() == last);
+}
+
+// A text ten million characters long, nested far deeper than the evaluator
 // goes, is painted as a picture without a curve, and the window still closes.
 void PlotwinTest::closesWhateverTheText()
 {
-    window->expression.setText(QString("(").repeated(window->expression.maxLength()));
+    window->expression.setText(QString("(").repeated(10'000'000));
     Deliver();
     QCOMPARE(paints.count, 1);
     QVERIFY(window->close());
