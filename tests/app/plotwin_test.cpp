@@ -311,6 +311,9 @@ void PlotwinTest::fieldRepaintsAsWholeOnes_data()
         for (const char* text : {"", "sin(300*x)*9"})
             QTest::newRow(qPrintable(QString("%1 px, «%2»").arg(fontPixels).arg(text)))
                 << fontPixels << QByteArray(text);
+    // The same curve, from a text of a million characters: blanks after it.
+    QTest::newRow("0 px, «sin(300*x)*9» and blanks to 1,000,000")
+        << 0 << "sin(300*x)*9" + QByteArray(1'000'000 - 12, ' ');
 }
 
 // What the caret's moves and blinks ask for, parts of the field, comes out
