@@ -20,13 +20,14 @@
 namespace {
 
 // «(» and blanks has no value, so it is parsed once a paint; «x», blanks and
-// «+1» is parsed at every column. A different last blank makes a different
-// text: `variant` replaces it with one of the letters from «a».
+// «+1» is parsed at every column. A different first and last blank make a
+// different text from end to end, all of it for the undo history to hold:
+// `variant` replaces them with one of the letters from «a».
 QString LongText(int length, bool value, int variant = -1)
 {
     QString text = value ? "x" + QString(length - 3, ' ') + "+1" : "(" + QString(length - 1, ' ');
     if (variant >= 0)
-        text[text.size() - (value ? 3 : 1)] = QChar('a' + variant);
+        text[1] = text[text.size() - (value ? 3 : 1)] = QChar('a' + variant);
     return text;
 }
 
