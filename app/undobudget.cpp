@@ -2,8 +2,13 @@
 
 #include <algorithm>  // std::max, std::min
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QMimeData>
 
 namespace {
 
@@ -36,6 +41,7 @@ UndoBudget::UndoBudget(QLineEdit& watched)
     // Qt tells of the selection an edit removed only after the edit.
     connect(&field, &QLineEdit::selectionChanged, this,
             [this] { selected = field.selectionLength(); });
+    field.installEventFilter(this);
 }
 
 void UndoBudget::Edited(const QString& text)
@@ -67,21 +73,66 @@ void UndoBudget::Changed(const QString& text)
     previous = text;
 }
 
+// What the event is about to add to the history, as far as it can be told
+// beforehand: a paste or a drop, or a key that replaces the selection; 0 for
+// any other.
+qsizetype UndoBudget::Coming(QEvent* event) const
+{
+    if (event->type() == QEvent::Drop)
+        return static_cast<QDropEvent*>(event)->mimeData()->text().size();
+    if (event->type() != QEvent::KeyPress)
+        return 0;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste))
+        return 2 * selected + QGuiApplication::clipboard()->text().size();
+    const bool replaces = key->matches(QKeySequence::Cut) || key->key() == Qt::Key_Delete
+                          || key->key() == Qt::Key_Backspace
+                          || (!key->text().isEmpty() && key->text()[0].isPrint());
+    return replaces ? 2 * selected : 0;
+}
+
+// An edit that will take the history beyond its budget empties it first: the
+// text set again as it stands is not laid out again, while a restart after
+// the edit lays out the text before it and the text after it (bench
+// BM_LongPaste).
+bool UndoBudget::eventFilter(QObject*, QEvent* event)
+{
+    const qsizetype coming = Coming(event);
+    if (coming && recorded && recorded + coming > budget)
+        KeepingSelection([this] {
+            field.setText(field.text());
+            recorded = 0;
+        });
+    return false;
+}
+
 // Setting the text empties the history; the edit made again is then all it
-// holds, and its undo gives back the text before it.
+// holds, and its undo gives back the text before it. For the edits that
+// come by other roads: the field's context menu, the middle button.
 void UndoBudget::Restart(const QString& before, const QString& after)
 {
     if (field.text() != after)
         return;
     const Change change = Between(before, after);
+    KeepingSelection([&] {
+        field.setText(before);
+        // Even when the text was the same and Qt told of no change.
+        recorded = 0;
+        field.setCursorPosition(int(change.start));
+        if (change.removed)
+            field.setSelection(int(change.start), int(change.removed));
+        field.insert(after.mid(change.start, change.inserted));
+    });
+}
+
+// Setting the text moves the caret to its end and drops the selection.
+template <typename Edit>
+void UndoBudget::KeepingSelection(Edit edit)
+{
     const int cursor = field.cursorPosition();
     const int selectionStart = field.selectionStart();
     const int selectionEnd = field.selectionEnd();
-    field.setText(before);
-    field.setCursorPosition(int(change.start));
-    if (change.removed)
-        field.setSelection(int(change.start), int(change.removed));
-    field.insert(after.mid(change.start, change.inserted));
+    edit();
     if (selectionStart < 0)
         field.setCursorPosition(cursor);
     else if (cursor == selectionStart)

@@ -20,10 +20,16 @@ public:
     // Owned by the field, as its child.
     explicit UndoBudget(QLineEdit& watched);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Edited(const QString& text);
     void Changed(const QString& text);
+    qsizetype Coming(QEvent* event) const;
     void Restart(const QString& before, const QString& after);
+    template <typename Edit>
+    void KeepingSelection(Edit edit);
 
     QLineEdit& field;
     // The text before the change now under way.

@@ -132,6 +132,42 @@ void LongTexts(benchmark::internal::Benchmark* b)
 }
 
 // Large blocks are mapped on their own, outside the heap's count.
+// A paste over the whole text of another text as long, in turns with its
+// return. In the real window the second paste and those after it take the
+// undo history beyond its budget and start it afresh.
+void BM_LongPaste(benchmark::State& state)
+{
+    const int length = int(state.range(0));
+    const QString texts[] = {LongText(length, false, 0), LongText(length, false, 1)};
+    Plotwin ours;
+    ours.resize(windowSize);
+    Bare bare(ours);
+    for (QLineEdit* field : {&ours.expression, &bare.field}) {
+        field->setText(texts[1]);
+        field->window()->show();
+    }
+    Deliver();
+    const auto paste = [](QLineEdit& field, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        const auto start = Clock::now();
+        field.selectAll();
+        Press(field, Qt::Key_V, Qt::ControlModifier);
+        Deliver();
+        return Clock::now() - start;
+    };
+    Clock::duration oursTotal{}, bareTotal{};
+    int turn = 0;
+    for (auto _ : state) {
+        const QString& text = texts[turn++ % 2];
+        bareTotal += paste(bare.field, text);
+        const Clock::duration took = paste(ours.expression, text);
+        oursTotal += took;
+        state.SetIterationTime(Seconds(took));
+    }
+    state.counters["ours/bare"] = Seconds(oursTotal) / Seconds(bareTotal);
+    state.counters["bare_ms"] = MillisecondsEach(Seconds(bareTotal), state.iterations());
+}
+
 double BytesInUse()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -187,6 +223,12 @@ void BM_PasteMemory(benchmark::State& state)
 
 // Step 0 Left, 1 End, 2 Shift+Left, 3 a blink, 4 a blank typed.
 BENCHMARK(BM_LongText)->Apply(LongTexts);
+BENCHMARK(BM_LongPaste)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 BENCHMARK(BM_PasteMemory)
     ->Args({100'000, 1})
     ->Args({1'000'000, 1})

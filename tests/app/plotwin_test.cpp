@@ -495,17 +495,25 @@ void PlotwinTest::dropIsAnEdit()
 void PlotwinTest::undoesPastEdits_data()
 {
     QTest::addColumn<QStringList>("pastes");
+    // Through the field's context menu, which calls its paste(), instead of
+    // Ctrl+V: the field's own slot, which no event tells of beforehand.
+    QTest::addColumn<bool>("fromMenu");
     // The texts that undo after undo gives back, down to where it can go
     // no further.
     QTest::addColumn<QStringList>("undone");
     const QString a = QString(30'000, 'a'), b = QString(30'000, 'b');
     const QString c = QString(70'000, 'c'), d = QString(70'000, 'd');
-    QTest::newRow("short ones, all the way back") << QStringList{"x", "+1", "*2"}
-                                                  << QStringList{"x+1", "x", ""};
-    QTest::newRow("long ones within the budget") << QStringList{a, b} << QStringList{a, ""};
-    QTest::newRow("one beyond it") << QStringList{"x", c} << QStringList{"x"};
-    QTest::newRow("each beyond it") << QStringList{c, d} << QStringList{c};
-    QTest::newRow("short after long") << QStringList{c, d, "+1"} << QStringList{c + d};
+    for (const bool fromMenu : {false, true}) {
+        const char* how = fromMenu ? ", from the menu" : "";
+        QTest::addRow("short ones, all the way back%s", how)
+            << QStringList{"x", "+1", "*2"} << fromMenu << QStringList{"x+1", "x", ""};
+        QTest::addRow("long ones within the budget%s", how)
+            << QStringList{a, b} << fromMenu << QStringList{a, ""};
+        QTest::addRow("one beyond it%s", how) << QStringList{"x", c} << fromMenu << QStringList{"x"};
+        QTest::addRow("each beyond it%s", how) << QStringList{c, d} << fromMenu << QStringList{c};
+        QTest::addRow("short after long%s", how)
+            << QStringList{c, d, "+1"} << fromMenu << QStringList{c + d};
+    }
 }
 
 // Pastes go to the end, one after another; each is one step to undo, as far
@@ -514,11 +522,15 @@ void PlotwinTest::undoesPastEdits_data()
 void PlotwinTest::undoesPastEdits()
 {
     QFETCH(QStringList, pastes);
+    QFETCH(bool, fromMenu);
     QFETCH(QStringList, undone);
     QLineEdit& field = window->expression;
     for (const QString& text : pastes) {
         QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        if (fromMenu)
+            field.paste();
+        else
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
         Deliver();
     }
     const QString last = field.text();
