@@ -57,7 +57,7 @@ void UndoBudget::Edited(const QString& text)
     const qsizetype size = std::max(change.removed + change.inserted,
                                     2 * selected + text.size() - previous.size());
     recorded += size;
-    if (recorded > budget && recorded > size)
+    if (Beyond(recorded, previous.size(), text.size()) && recorded > size)
         // Once the field has finished the edit it is making.
         QMetaObject::invokeMethod(
             this, [this, before = previous, after = text] { Restart(before, after); },
@@ -73,22 +73,31 @@ void UndoBudget::Changed(const QString& text)
     previous = text;
 }
 
-// What the event is about to add to the history, as far as it can be told
-// beforehand: a paste or a drop, or a key that replaces the selection; 0 for
-// any other.
-qsizetype UndoBudget::Coming(QEvent* event) const
+// The room for past edits is the budget and twice the longer text: a paste
+// over the whole of it and its undo.
+bool UndoBudget::Beyond(qsizetype history, qsizetype before, qsizetype after)
+{
+    return history > budget + 2 * std::max(before, after);
+}
+
+// What the event is about to remove and insert, as far as it can be told
+// beforehand: a paste, a drop (which leaves the selection be), a key that
+// replaces the selection; nothing for any other.
+UndoBudget::Edit UndoBudget::Coming(QEvent* event) const
 {
     if (event->type() == QEvent::Drop)
-        return static_cast<QDropEvent*>(event)->mimeData()->text().size();
+        return {0, static_cast<QDropEvent*>(event)->mimeData()->text().size()};
     if (event->type() != QEvent::KeyPress)
-        return 0;
+        return {};
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Paste))
-        return 2 * selected + QGuiApplication::clipboard()->text().size();
-    const bool replaces = key->matches(QKeySequence::Cut) || key->key() == Qt::Key_Delete
-                          || key->key() == Qt::Key_Backspace
-                          || (!key->text().isEmpty() && key->text()[0].isPrint());
-    return replaces ? 2 * selected : 0;
+        return {selected, QGuiApplication::clipboard()->text().size()};
+    const bool typed = !key->text().isEmpty() && key->text()[0].isPrint();
+    const bool erases = key->matches(QKeySequence::Cut) || key->key() == Qt::Key_Delete
+                        || key->key() == Qt::Key_Backspace;
+    if (selected && (typed || erases))
+        return {selected, typed ? 1 : 0};
+    return {};
 }
 
 // An edit that will take the history beyond its budget empties it first: the
@@ -97,8 +106,11 @@ qsizetype UndoBudget::Coming(QEvent* event) const
 // BM_LongPaste).
 bool UndoBudget::eventFilter(QObject*, QEvent* event)
 {
-    const qsizetype coming = Coming(event);
-    if (coming && recorded && recorded + coming > budget)
+    const Edit coming = Coming(event);
+    const qsizetype length = field.text().size();
+    if (recorded && coming.removed + coming.inserted
+        && Beyond(recorded + coming.removed + coming.inserted, length,
+                  length - coming.removed + coming.inserted))
         KeepingSelection([this] {
             field.setText(field.text());
             recorded = 0;
@@ -126,8 +138,8 @@ void UndoBudget::Restart(const QString& before, const QString& after)
 }
 
 // Setting the text moves the caret to its end and drops the selection.
-template <typename Edit>
-void UndoBudget::KeepingSelection(Edit edit)
+template <typename Action>
+void UndoBudget::KeepingSelection(Action edit)
 {
     const int cursor = field.cursorPosition();
     const int selectionStart = field.selectionStart();

@@ -9,10 +9,11 @@ class QLineEdit;
 // Qt's field records each character that an edit inserts or removes, and
 // frees none of it until its text is set anew, so pastes of long texts would
 // pile up without end. Past edits are kept while they hold at most `budget`
-// characters between them; an edit that takes the history beyond that starts
-// it afresh, as the one edit left to undo. A user who undoes keystrokes by
-// the thousand keeps them all; one who pastes megabytes can still undo the
-// last paste.
+// characters more than twice the text's length between them; an edit that
+// takes the history beyond that starts it afresh, as the one edit left to
+// undo. A user who undoes keystrokes by the thousand keeps them all, and one
+// who appends paste after paste, however long; one who pastes megabytes over
+// megabytes can undo the last paste, and the keys typed after it.
 class UndoBudget : public QObject {
 public:
     static constexpr qsizetype budget = qsizetype(1) << 16;
@@ -26,10 +27,16 @@ protected:
 private:
     void Edited(const QString& text);
     void Changed(const QString& text);
-    qsizetype Coming(QEvent* event) const;
+    // How much an edit removes from the text and inserts into it.
+    struct Edit {
+        qsizetype removed = 0, inserted = 0;
+    };
+
+    static bool Beyond(qsizetype history, qsizetype before, qsizetype after);
+    Edit Coming(QEvent* event) const;
     void Restart(const QString& before, const QString& after);
-    template <typename Edit>
-    void KeepingSelection(Edit edit);
+    template <typename Action>
+    void KeepingSelection(Action edit);
 
     QLineEdit& field;
     // The text before the change now under way.

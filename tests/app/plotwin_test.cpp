@@ -495,38 +495,45 @@ void PlotwinTest::dropIsAnEdit()
 void PlotwinTest::undoesPastEdits_data()
 {
     QTest::addColumn<QStringList>("pastes");
+    // Each over the whole text, not after it.
+    QTest::addColumn<bool>("overAll");
     // Through the field's context menu, which calls its paste(), instead of
     // Ctrl+V: the field's own slot, which no event tells of beforehand.
     QTest::addColumn<bool>("fromMenu");
     // The texts that undo after undo gives back, down to where it can go
     // no further.
     QTest::addColumn<QStringList>("undone");
-    const QString a = QString(30'000, 'a'), b = QString(30'000, 'b');
+    // Longer than the budget of past edits beyond twice the text.
     const QString c = QString(70'000, 'c'), d = QString(70'000, 'd');
     for (const bool fromMenu : {false, true}) {
         const char* how = fromMenu ? ", from the menu" : "";
         QTest::addRow("short ones, all the way back%s", how)
-            << QStringList{"x", "+1", "*2"} << fromMenu << QStringList{"x+1", "x", ""};
-        QTest::addRow("long ones within the budget%s", how)
-            << QStringList{a, b} << fromMenu << QStringList{a, ""};
-        QTest::addRow("one beyond it%s", how) << QStringList{"x", c} << fromMenu << QStringList{"x"};
-        QTest::addRow("each beyond it%s", how) << QStringList{c, d} << fromMenu << QStringList{c};
-        QTest::addRow("short after long%s", how)
-            << QStringList{c, d, "+1"} << fromMenu << QStringList{c + d};
+            << QStringList{"x", "+1", "*2"} << false << fromMenu << QStringList{"x+1", "x", ""};
+        QTest::addRow("long ones after each other%s", how)
+            << QStringList{c, d, "+1"} << false << fromMenu << QStringList{c + d, c, ""};
+        QTest::addRow("a long one over a short one%s", how)
+            << QStringList{"x", c} << true << fromMenu << QStringList{"x", ""};
+        QTest::addRow("a long one over a long one%s", how)
+            << QStringList{c, d} << true << fromMenu << QStringList{c};
+        QTest::addRow("a short one over those%s", how)
+            << QStringList{c, d, "+1"} << true << fromMenu << QStringList{d};
     }
 }
 
-// Pastes go to the end, one after another; each is one step to undo, as far
-// back as the history's budget lets it keep them, and the last is always
-// there to undo and redo.
+// Pastes one after another, each one step to undo, as far back as the
+// history's budget lets it keep them; the last is always there to undo and
+// redo.
 void PlotwinTest::undoesPastEdits()
 {
     QFETCH(QStringList, pastes);
+    QFETCH(bool, overAll);
     QFETCH(bool, fromMenu);
     QFETCH(QStringList, undone);
     QLineEdit& field = window->expression;
     for (const QString& text : pastes) {
         QGuiApplication::clipboard()->setText(text);
+        if (overAll)
+            field.selectAll();
         if (fromMenu)
             field.paste();
         else
