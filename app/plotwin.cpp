@@ -22,8 +22,8 @@ Plotwin::Plotwin() : expression(this)
     expression.setAccessibleName(QStringLiteral("Expression in x"));
     // Qt's default would cut a longer paste off without a word.
     expression.setMaxLength(std::numeric_limits<int>::max());
-    // Selected text moves with the mouse, or with Ctrl is copied, as Qt's
-    // field does once asked to.
+    // Selected text can be dragged with the mouse, within the field or out
+    // of it; Qt's field copies it, with Ctrl or without.
     expression.setDragEnabled(true);
     new UndoBudget(expression);
     // 80 by 20 pixels is the smallest client area the window has ever had:
