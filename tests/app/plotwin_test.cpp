@@ -520,9 +520,9 @@ void PlotwinTest::undoesPastEdits_data()
     }
 }
 
-// Pastes one after another, each one step to undo, as far back as the
-// history's budget lets it keep them; the last is always there to undo and
-// redo.
+// Pastes one after another, each one repaint and one step to undo, as far
+// back as the history's budget lets it keep them; the last is always there
+// to undo and redo.
 void PlotwinTest::undoesPastEdits()
 {
     QFETCH(QStringList, pastes);
@@ -534,11 +534,14 @@ void PlotwinTest::undoesPastEdits()
         QGuiApplication::clipboard()->setText(text);
         if (overAll)
             field.selectAll();
+        paints.count = 0;
         if (fromMenu)
             field.paste();
         else
             QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
         Deliver();
+        // Starting the history afresh is no edit of its own.
+        QCOMPARE(paints.count, 1);
     }
     const QString last = field.text();
     for (const QString& text : undone) {
