@@ -1,5 +1,7 @@
 #include "app/plotwin.h"
 
+#include <limits>
+
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QStyleOptionFrame>
 
 #include "app/seenthrough.h"
+#include "app/undobudget.h"
 #include "app/windowdescription.h"
 #include "graph/paint.h"
 #include "graph/plotsampling.h"
@@ -20,6 +23,12 @@ Plotwin::Plotwin() : expression(this)
     });
     setWindowTitle(QStringLiteral("Graph of a function"));
     expression.setAccessibleName(QStringLiteral("Expression in x"));
+    // Qt's default would cut a longer paste off without a word.
+    expression.setMaxLength(std::numeric_limits<int>::max());
+    // Selected text can be dragged with the mouse, within the field or out
+    // of it; Qt's field copies it, with Ctrl or without.
+    expression.setDragEnabled(true);
+    new UndoBudget(expression);
     // 80 by 20 pixels is the smallest client area the window has ever had:
     // the default floor of the window class it was first designed for. Qt's
     // own floor would let it shrink to a single pixel.

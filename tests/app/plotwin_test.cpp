@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -158,6 +159,12 @@ private slots:
     void underTheFieldOnlyItsCornersArePainted();
     void repaintsOnEdit_data();
     void repaintsOnEdit();
+    void keepsLongPastesWhole_data();
+    void keepsLongPastesWhole();
+    void dropIsAnEdit_data();
+    void dropIsAnEdit();
+    void undoesPastEdits_data();
+    void undoesPastEdits();
     void closesWhateverTheText();
     void runApplicationReturnsWhenClosed();
 };
@@ -199,7 +206,9 @@ void PlotwinTest::windowSettings()
     QVERIFY(window->windowIcon().isNull() || window->windowIcon().cacheKey()
                                                  == QApplication::windowIcon().cacheKey());
     const QLineEdit defaults;
-    QCOMPARE(window->expression.maxLength(), defaults.maxLength());
+    QCOMPARE(window->expression.maxLength(), 2147483647);
+    QVERIFY(window->expression.dragEnabled());
+    QVERIFY(window->expression.acceptDrops());
     QVERIFY(window->expression.validator() == nullptr);
     QVERIFY(window->expression.inputMask().isEmpty());
     QCOMPARE(window->expression.font(), defaults.font());
@@ -340,6 +349,9 @@ void PlotwinTest::fieldRepaintsAsWholeOnes_data()
         for (const char* text : {"", "sin(300*x)*9"})
             QTest::newRow(qPrintable(QString("%1 px, «%2»").arg(fontPixels).arg(text)))
                 << fontPixels << QByteArray(text);
+    // The same curve, from a text of a million characters: blanks after it.
+    QTest::newRow("0 px, «sin(300*x)*9» and blanks to 1,000,000")
+        << 0 << "sin(300*x)*9" + QByteArray(1'000'000 - 12, ' ');
 }
 
 // What the caret's moves and blinks ask for, parts of the field, comes out
@@ -492,11 +504,154 @@ void PlotwinTest::repaintsOnEdit()
         QCOMPARE(window->expression.text(), clipboard);
 }
 
-// The longest text the field takes, nested far deeper than the evaluator
+void PlotwinTest::keepsLongPastesWhole_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("plotted");
+    // Longer than Qt's default maximum of 32,767 by the «+1» at the end.
+    QTest::newRow("40,003") << "x" + QString(40'000, ' ') + "+1" << QByteArray("x+1");
+    QTest::newRow("1,000,000") << "x" + QString(999'997, ' ') + "+1" << QByteArray("x+1");
+    QTest::newRow("10,000,000 without a value") << "(" + QString(9'999'999, ' ')
+                                                << QByteArray("(");
+}
+
+// A paste is kept whole, to its last character, and plotted as its short
+// equal is: one repaint, as for any edit.
+void PlotwinTest::keepsLongPastesWhole()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, plotted);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(&window->expression, Qt::Key_V, Qt::ControlModifier);
+    Deliver();
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(window->expression.text().size(), pasted.size());
+    QVERIFY(window->expression.text() == pasted);
+    QImage expected(window->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        Paint(painter, window->size(), PlotTop(window->expression), plotted.constData());
+    }
+    const QRect plot(0, window->expression.height(), window->width(),
+                     window->height() - window->expression.height());
+    const QImage picture = Shown(*window);
+    const KeepOnFailure keep(picture);
+    QCOMPARE(picture.copy(plot), expected.copy(plot));
+}
+
+void PlotwinTest::dropIsAnEdit_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("dropped");
+    // Where it is dropped: at the field's left end or its right.
+    QTest::addColumn<bool>("atRight");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("into an empty field") << QString() << "sin x" << false << "sin x";
+    QTest::newRow("at the front") << "x" << "2*" << false << "2*x";
+    QTest::newRow("at the end") << "sin x" << "+1" << true << "sin x+1";
+    const QString longText = "x" + QString(40'000, ' ') + "+1";
+    QTest::newRow("40,003 at the end") << "sin x" << longText << true << "sin x" + longText;
+}
+
+// Text dropped in from another program is taken where it falls, with one
+// repaint, and undone as any edit is.
+void PlotwinTest::dropIsAnEdit()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, dropped);
+    QFETCH(bool, atRight);
+    QFETCH(QString, after);
+    QLineEdit& field = window->expression;
+    field.setText(before);
+    Deliver();
+    paints.count = 0;
+    QMimeData data;
+    data.setText(dropped);
+    const QPoint at(atRight ? field.width() - 3 : 3, field.height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&field, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&field, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&field, &drop);
+    Deliver();
+    QCOMPARE(field.text(), after);
+    QCOMPARE(paints.count, 1);
+    field.undo();
+    QCOMPARE(field.text(), before);
+}
+
+void PlotwinTest::undoesPastEdits_data()
+{
+    QTest::addColumn<QStringList>("pastes");
+    // Each over the whole text, not after it.
+    QTest::addColumn<bool>("overAll");
+    // Through the field's context menu, which calls its paste(), instead of
+    // Ctrl+V: the field's own slot, which no event tells of beforehand.
+    QTest::addColumn<bool>("fromMenu");
+    // The texts that undo after undo gives back, down to where it can go
+    // no further.
+    QTest::addColumn<QStringList>("undone");
+    // Longer than the budget of past edits beyond twice the text.
+    const QString c = QString(70'000, 'c'), d = QString(70'000, 'd');
+    for (const bool fromMenu : {false, true}) {
+        const char* how = fromMenu ? ", from the menu" : "";
+        QTest::addRow("short ones, all the way back%s", how)
+            << QStringList{"x", "+1", "*2"} << false << fromMenu << QStringList{"x+1", "x", ""};
+        QTest::addRow("long ones after each other%s", how)
+            << QStringList{c, d, "+1"} << false << fromMenu << QStringList{c + d, c, ""};
+        QTest::addRow("a long one over a short one%s", how)
+            << QStringList{"x", c} << true << fromMenu << QStringList{"x", ""};
+        QTest::addRow("a long one over a long one%s", how)
+            << QStringList{c, d} << true << fromMenu << QStringList{c};
+        QTest::addRow("a short one over those%s", how)
+            << QStringList{c, d, "+1"} << true << fromMenu << QStringList{d};
+    }
+}
+
+// Pastes one after another, each one repaint and one step to undo, as far
+// back as the history's budget lets it keep them; the last is always there
+// to undo and redo.
+void PlotwinTest::undoesPastEdits()
+{
+    QFETCH(QStringList, pastes);
+    QFETCH(bool, overAll);
+    QFETCH(bool, fromMenu);
+    QFETCH(QStringList, undone);
+    QLineEdit& field = window->expression;
+    for (const QString& text : pastes) {
+        QGuiApplication::clipboard()->setText(text);
+        if (overAll)
+            field.selectAll();
+        paints.count = 0;
+        if (fromMenu)
+            field.paste();
+        else
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        Deliver();
+        // Starting the history afresh is no edit of its own.
+        QCOMPARE(paints.count, 1);
+    }
+    const QString last = field.text();
+    for (const QString& text : undone) {
+        QVERIFY(field.isUndoAvailable());
+        field.undo();
+        Deliver();
+        QCOMPARE(field.text().size(), text.size());
+        QVERIFY(field.text() == text);
+    }
+    QVERIFY(!field.isUndoAvailable());
+    while (field.isRedoAvailable())
+        field.redo();
+    QVERIFY(field.text() == last);
+}
+
+// A text ten million characters long, nested far deeper than the evaluator
 // goes, is painted as a picture without a curve, and the window still closes.
 void PlotwinTest::closesWhateverTheText()
 {
-    window->expression.setText(QString("(").repeated(window->expression.maxLength()));
+    window->expression.setText(QString("(").repeated(10'000'000));
     Deliver();
     QCOMPARE(paints.count, 1);
     QVERIFY(window->close());
