@@ -3,6 +3,8 @@
 # not return, and a scratch directory $work.
 #   program_start BINARY [ARGUMENTS...]  sets $pid and $window; output goes to $work
 #   program_paste FILE                   the file's text pasted into the field
+#   program_shows REGEX                  whether what e2e/picture finds in the
+#                                        window ($work/shows) matches; needs import
 #   program_close                        closes as a window manager does; then
 #                                        program_ended "the close"
 #   program_ended WHAT                   after WHAT it ends within 30 s, with
@@ -29,6 +31,12 @@ program_paste() {
   xclip -selection clipboard -i "$1" </dev/null >/dev/null 2>&1
   poll 30 clipboard_holds "$1" || fail "xclip never held $1"
   timeout 30 xdotool key ctrl+v
+}
+
+program_shows() {
+  import -window "$window" -depth 8 "ppm:$work/shot.ppm" 2>/dev/null || return 1
+  "$program_dir/../e2e/picture" "$work/shot.ppm" >"$work/shows"
+  grep -qE "$1" "$work/shows"
 }
 
 program_kill() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
