@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/messagefilter.h"
+#include "app/quitonsignals.h"
 #include "app/runapplication.h"
 
 int main(int argc, char* argv[])
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
     HoldStartMessages(argc, argv);
     QApplication application(argc, argv);
     ReleaseStartMessages();
+    QuitOnSignals(application);
     QGuiApplication::setDesktopFileName(QStringLiteral(FUNCGRAPH_APP_ID));
     RunApplication();
     QApplication::closeAllWindows();

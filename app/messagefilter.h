@@ -1,14 +1,20 @@
 // The program's one filter of Qt's messages: it holds back what Qt says while
-// it starts, and drops what it says about scripts that fonts cannot shape.
+// it starts, and drops what only Qt's own plumbing is concerned with.
 #pragma once
 
 // Installs the filter; later calls change nothing. Every message that it
 // neither holds nor drops reaches the handler installed before it.
 //
-// A letter of a script that the field's font has no OpenType tables for
-// (Syriac, Thaana, Devanagari, ...) makes Qt warn, once for every face it
-// tries, while the field goes on showing the text. The program reports
-// nothing, so those warnings are dropped, held or not.
+// Dropped, held or not, are Qt's warnings that the user can do nothing
+// about, which would only fill the terminal that started the program:
+// - a letter of a script that the field's font has no OpenType tables for
+//   (Syriac, Thaana, Devanagari, ...) makes Qt warn once for every face it
+//   tries, while the field goes on showing the text;
+// - a start outside a login session (su, a container, a chroot) has no
+//   XDG_RUNTIME_DIR, and Qt says which folder it takes instead;
+// - once the accessibility bus has gone or its registry hangs, every key
+//   makes the bridge warn that the bus is not connected or did not reply,
+//   while the field takes the key all the same.
 void FilterMessages();
 
 // HoldStartMessages installs the filter and, where the environment names the

@@ -1,6 +1,7 @@
 // Letters of scripts that the field's font cannot shape reach the field and
-// the plot without a word on stderr; the messages of the start are held back
-// and then passed on as they came; other messages get through at once.
+// the plot without a word on stderr; Qt's warnings about its own plumbing are
+// dropped; the messages of the start are held back and then passed on as they
+// came; other messages get through at once.
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QStringList>
@@ -11,12 +12,15 @@
 
 namespace {
 
-// Each message as "category: text", the way Qt's own handler writes it.
+// Each message as "category: text", the way Qt's own handler writes it,
+// after "critical " for a critical one.
 QStringList messages;
 
-void Keep(QtMsgType, const QMessageLogContext& context, const QString& message)
+void Keep(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    messages << QStringLiteral("%1: %2").arg(QLatin1String(context.category), message);
+    messages << QStringLiteral("%1%2: %3")
+                    .arg(QLatin1String(type == QtCriticalMsg ? "critical " : ""),
+                         QLatin1String(context.category), message);
 }
 
 Q_LOGGING_CATEGORY(start, "funcgraph.start")
@@ -29,7 +33,8 @@ class MessageFilterTest : public QObject {
 private slots:
     void initTestCase();
     void scriptsWithoutOpenTypeTablesSayNothing();
-    void otherWarningsGetThrough();
+    void plumbingWarningsAreDropped_data();
+    void plumbingWarningsAreDropped();
     void startMessagesComeAfterTheStartInTheirOrder();
     void secondInstallChangesNothing();
 };
@@ -53,17 +58,50 @@ void MessageFilterTest::scriptsWithoutOpenTypeTablesSayNothing()
     QCOMPARE(messages.join("|"), QString());
 }
 
-void MessageFilterTest::otherWarningsGetThrough()
+// Qt's words as it writes them; only a warning that is all plumbing goes.
+void MessageFilterTest::plumbingWarningsAreDropped_data()
 {
-    messages.clear();
-    qWarning("OpenType tables are fine");
-    qWarning("the platform plugin is missing");
-    QCOMPARE(messages, (QStringList{"default: OpenType tables are fine",
-                                    "default: the platform plugin is missing"}));
+    QTest::addColumn<bool>("critical");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("dropped");
+    const QString disconnected = QStringLiteral(
+        R"(QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.Disconnected" "Not connected to D-Bus server")");
+    const QString noReply = QStringLiteral(
+        R"(QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" "Did not receive a reply.")");
+    QTest::newRow("no runtime directory")
+        << false << "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'"
+        << true;
+    QTest::newRow("bus gone, at a key") << false << disconnected << true;
+    QTest::newRow("registry hangs, at a key") << false << noReply << true;
+    QTest::newRow("the bus refuses, at a key")
+        << false
+        << R"(QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.AccessDenied" "Rejected")"
+        << false;
+    QTest::newRow("runtime directory of the wrong mode")
+        << false
+        << "QStandardPaths: wrong permissions on runtime directory /run/user/0, 0755 instead of 0700"
+        << false;
+    QTest::newRow("bus gone, but critical") << true << disconnected << false;
+    QTest::newRow("fonts fine") << false << "OpenType tables are fine" << false;
+    QTest::newRow("plugin missing") << false << "the platform plugin is missing" << false;
 }
 
-// Held messages keep their kind and category; a font warning among them is
-// dropped all the same.
+void MessageFilterTest::plumbingWarningsAreDropped()
+{
+    QFETCH(bool, critical);
+    QFETCH(QString, text);
+    QFETCH(bool, dropped);
+    messages.clear();
+    if (critical)
+        qCritical("%s", qPrintable(text));
+    else
+        qWarning("%s", qPrintable(text));
+    const QString passed = QLatin1String(critical ? "critical " : "") + "default: " + text;
+    QCOMPARE(messages, dropped ? QStringList() : QStringList{passed});
+}
+
+// Held messages keep their kind and category, and a critical one waits its
+// turn as the others do; a font warning among them is dropped all the same.
 void MessageFilterTest::startMessagesComeAfterTheStartInTheirOrder()
 {
     char name[] = "funcgraph";
@@ -73,13 +111,14 @@ void MessageFilterTest::startMessagesComeAfterTheStartInTheirOrder()
     qCWarning(start, "first");
     qWarning("OpenType support missing for \"Sans\", script 12");
     qCDebug(start, "second");
+    qCCritical(start, "third");
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     QCOMPARE(messages, QStringList());
 #endif
     ReleaseStartMessages();
     qWarning("after");
     QCOMPARE(messages, (QStringList{"funcgraph.start: first", "funcgraph.start: second",
-                                    "default: after"}));
+                                    "critical funcgraph.start: third", "default: after"}));
 }
 
 // A second install must neither loop back into itself nor drop or double

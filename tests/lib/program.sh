@@ -3,7 +3,11 @@
 # not return, and a scratch directory $work.
 #   program_start BINARY [ARGUMENTS...]  sets $pid and $window; output goes to $work
 #   program_paste FILE                   the file's text pasted into the field
+#   program_shows REGEX                  whether what e2e/picture finds in the
+#                                        window ($work/shows) matches; needs import
 #   program_close                        closes as a window manager does; then
+#                                        program_ended "the close"
+#   program_ended WHAT                   after WHAT it ends within 30 s, with
 #                                        exit code 0, nothing on stdout or stderr
 #   program_kill                         for the EXIT trap: kills it if it still runs
 # Needs bash.
@@ -29,15 +33,25 @@ program_paste() {
   timeout 30 xdotool key ctrl+v
 }
 
+program_shows() {
+  import -window "$window" -depth 8 "ppm:$work/shot.ppm" 2>/dev/null || return 1
+  "$program_dir/../e2e/picture" "$work/shot.ppm" >"$work/shows"
+  grep -qE "$1" "$work/shows"
+}
+
 program_kill() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
 
 program_close() {
-  local status=0
   "$program_dir/../e2e/close-window" "$window"
-  poll 30 eval '! kill -0 "$pid" 2>/dev/null' || fail "still running 30 s after the close"
+  program_ended "the close"
+}
+
+program_ended() {
+  local status=0
+  poll 30 eval '! kill -0 "$pid" 2>/dev/null' || fail "still running 30 s after $1"
   wait "$pid" || status=$?
   pid=
-  [ "$status" -eq 0 ] || fail "exit code $status after the close"
-  [ ! -s "$work/stdout" ] || fail "wrote on stdout: $(head -c 500 "$work/stdout")"
-  [ ! -s "$work/stderr" ] || fail "wrote on stderr: $(head -c 500 "$work/stderr")"
+  [ "$status" -eq 0 ] || fail "exit code $status after $1"
+  [ ! -s "$work/stdout" ] || fail "wrote on stdout after $1: $(head -c 500 "$work/stdout")"
+  [ ! -s "$work/stderr" ] || fail "wrote on stderr after $1: $(head -c 500 "$work/stderr")"
 }
