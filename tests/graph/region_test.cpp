@@ -115,7 +115,7 @@ void RegionTest::sameAsWholePaint()
     const QRegion canvas(0, 0, width, plotHeight + fieldHeight);
     const QImage unclipped = Render(width, plotHeight, ratio, text.constData(), canvas, canvas);
     const KeepOnFailure keepUnclipped(unclipped, "_unclipped");
-    std::mt19937 random(qHash(text) ^ uint(width * 7919 + plotHeight));
+    std::mt19937 random(uint(qHash(text)) ^ uint(width * 7919 + plotHeight));
     const QRegion caret(width / 2 - 3, 4, 10, 15);
     const int fieldBottom = fieldHeight + 4;
     const QRegion corners = QRegion(0, 0, 3, 3) + QRegion(width - 3, 0, 3, 3)
