@@ -51,7 +51,10 @@ VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) ${PUBLISHER}. MIT Licen
 !insertmacro MUI_LANGUAGE English
 
 ; /AllUsers on the command line: the shell folders, the registry and the
-; default folder of all users, which only an administrator may change.
+; default folder of all users, which only an administrator may change. Run
+; without an administrator's rights, as Windows' list of installed programs
+; runs the uninstaller, it starts itself again through Windows' prompt for
+; them, once: /Elevated marks the second start.
 Var all_users
 
 !macro ChooseUsers un
@@ -62,18 +65,32 @@ Var all_users
     ${If} ${Errors}
       StrCpy $all_users ""
       SetShellVarContext current
-    ${Else}
-      UserInfo::GetAccountType
-      Pop $1
-      ${If} $1 != Admin
-        MessageBox MB_ICONSTOP "For all users, run this as administrator." /SD IDOK
-        ; ERROR_ELEVATION_REQUIRED
-        SetErrorLevel 740
-        Quit
-      ${EndIf}
-      StrCpy $all_users " /AllUsers"
-      SetShellVarContext all
+      Return
     ${EndIf}
+    UserInfo::GetAccountType
+    Pop $1
+    ${If} $1 != Admin
+      ClearErrors
+      ${GetOptions} $0 /Elevated $1
+      ${If} ${Errors}
+        ClearErrors
+        ; The uninstaller runs as a copy of itself, told where the program is.
+        !if "${un}" == "un."
+          ExecShell runas "$EXEPATH" '$0 /Elevated _?=$INSTDIR'
+        !else
+          ExecShell runas "$EXEPATH" '$0 /Elevated'
+        !endif
+        ${IfNot} ${Errors}
+          Quit
+        ${EndIf}
+      ${EndIf}
+      MessageBox MB_ICONSTOP "For all users, run this as administrator." /SD IDOK
+      ; ERROR_ELEVATION_REQUIRED
+      SetErrorLevel 740
+      Quit
+    ${EndIf}
+    StrCpy $all_users " /AllUsers"
+    SetShellVarContext all
   FunctionEnd
 !macroend
 !insertmacro ChooseUsers ""
