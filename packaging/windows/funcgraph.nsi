@@ -3,7 +3,7 @@
 ; /AllUsers, run as administrator, under Program Files. It adds a Start-menu
 ; shortcut and an entry in the list of installed programs, and installs an
 ; uninstaller that removes every file, the shortcut and the entry.
-; scripts/windows-zip makes it:
+; scripts/windows-installer makes it:
 ;   makensis -DVERSION=… -DNAME=… -DFILES=files.nsh -DICON=… -DLICENSE=… -DOUTFILE=… funcgraph.nsi
 ; FILES defines the macros InstallFiles and RemoveFiles.
 ; Silent: setup.exe /S [/AllUsers] [/D=FOLDER], uninstall.exe /S [/AllUsers].
