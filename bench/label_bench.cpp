@@ -29,7 +29,7 @@
 #include "graph/pen.h"
 #include "graph/plotframe.h"
 #include "graph/ticks.h"
-#include "tests/graph/fieldheight.h"
+#include "tests/fieldheight.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "graph/pen.h"
 #include "graph/strokeoutline.h"
 #include "recorder.h"
-#include "tests/graph/fieldheight.h"
+#include "tests/fieldheight.h"
 
 namespace {
 

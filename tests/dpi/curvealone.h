@@ -9,9 +9,8 @@
 #include <QString>
 
 #include "graph/plotframe.h"
+#include "tests/fieldheight.h"
 #include "tests/scaledcanvas.h"
-
-inline constexpr int fieldHeight = 20;
 
 // The curve alone on white, on a canvas of the given logical size at ratio.
 template <typename Draw>
