@@ -53,9 +53,9 @@ struct StrokeOutline::Segment {
     bool joined;  // whether `from` is a vertex between two segments
 };
 
-StrokeOutline::StrokeOutline(QPainter& target, const QPen& stroke)
-    : painter(target), pen(stroke), halfWidth(stroke.widthF() / 2),
-      miterReach(stroke.miterLimit() * stroke.widthF()),
+StrokeOutline::StrokeOutline(QPainter& target, const MiterPen& stroke)
+    : painter(target), pen(stroke.ToQPen()), halfWidth(stroke.width / 2),
+      miterReach(stroke.miterLimit * stroke.width),
       smallestWedge(smallestDeviceWedge / std::abs(target.deviceTransform().determinant())),
       seamOverlap(0.5 / std::sqrt(std::abs(target.deviceTransform().determinant())))
 {

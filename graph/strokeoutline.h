@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QPointF>
 
+#include "graph/miterpen.h"
+
 class QPainter;
 
 // Draws what pen would stroke along polylines, with the pen's width, flat
@@ -17,7 +19,7 @@ class QPainter;
 class StrokeOutline {
 public:
     // The painter's pen and brush are the outline's until it is done.
-    StrokeOutline(QPainter& painter, const QPen& pen);
+    StrokeOutline(QPainter& painter, const MiterPen& pen);
 
     // One unbroken polyline, no two points after each other equal.
     void Add(const QPointF* points, int count);

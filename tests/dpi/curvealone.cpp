@@ -4,7 +4,7 @@
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
-#include "graph/pen.h"
+#include "graph/curvepen.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ QString Hollow(const QImage& ours, const QImage& qt)
 
 }  // namespace
 
-// Each segment is cut to the canvas and 16 pixels around it first, since Qt
-// loses segments whose ends lie near 1e200 pixels away; the cut ends lie too
-// far out to show.
+// Each segment is cut to the canvas and clipMargin around it first, as the
+// curve's are, since Qt loses segments whose ends lie near 1e200 pixels away;
+// the cut ends lie too far out to show.
 QPainterPath CurvePath(const PlotFrame& frame, const char* text)
 {
-    const QRectF box = frame.canvas.adjusted(-16, -16, 16, 16);
+    const QRectF box = frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin);
     QPainterPath path;
     QPointF previous, end;
     bool hasPrevious = false;
@@ -78,7 +78,7 @@ QPainterPath CurvePath(const PlotFrame& frame, const char* text)
 
 void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text)
 {
-    painter.strokePath(CurvePath(frame, text), StrokePen(curveColour));
+    painter.strokePath(CurvePath(frame, text), curvePen.ToQPen());
 }
 
 // Faint ink is judged apart from real ink, darker than mid-grey: a line that

@@ -29,7 +29,8 @@ class QPainterPath;
 // The polyline through the vertices of text, one subpath to a run.
 QPainterPath CurvePath(const PlotFrame& frame, const char* text);
 
-// Qt's own stroke of the polyline through the vertices of text, with StrokePen.
+// Qt's own stroke of the polyline through the vertices of text, with the
+// curve's pen.
 void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text);
 
 // The first device pixel inked in one picture with no pixel as dark in the

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "graph/paint.h"
-#include "graph/pen.h"
+#include "graph/curvepen.h"
 #include "render.h"
 #include "tests/scaledcanvas.h"
 
@@ -130,7 +130,7 @@ void RegionTest::sameAsWholePaint()
         const KeepOnFailure keepPart(part, QString("_part%1").arg(i));
         const QString difference = FirstDifference(whole, part);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        if (ratio == 1 && DrawnAsPlainLine(StrokePen(curveColour), QTransform()))
+        if (ratio == 1 && curvePen.DrawnAsPlainLine(QTransform()))
             for (const QRect& r : region.intersected(canvas))
                 QCOMPARE(part.copy(r), unclipped.copy(r));
     }
