@@ -1,6 +1,7 @@
 #include "tests/dpi/curvealone.h"
 
 #include <QPainterPath>
+#include <QTransform>
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
@@ -98,4 +99,13 @@ QString InkApart(const QImage& ours, const QImage& qt)
     }
     const QString hollow = Hollow(ours, qt);
     return hollow.isEmpty() ? hollow : "ours, hollow: " + hollow;
+}
+
+std::vector<double> OutlineRatios()
+{
+    std::vector<double> ratios;
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+        if (!curvePen.DrawnAsPlainLine(QTransform::fromScale(ratio, ratio)))
+            ratios.push_back(ratio);
+    return ratios;
 }

@@ -2,6 +2,8 @@
 // stroked by Qt, for comparing the two pictures.
 #pragma once
 
+#include <vector>
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -32,6 +34,11 @@ QPainterPath CurvePath(const PlotFrame& frame, const char* text);
 // Qt's own stroke of the polyline through the vertices of text, with the
 // curve's pen.
 void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text);
+
+// The device pixel ratios of the tests at which the curve is not Qt's
+// thin-line stroke but StrokeOutline's, and so is judged by its ink against
+// Qt's stroke rather than compared with it pixel for pixel.
+std::vector<double> OutlineRatios();
 
 // The first device pixel inked in one picture with no pixel as dark in the
 // other within one device pixel of it, or covered whole by Qt's and less

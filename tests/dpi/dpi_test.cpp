@@ -163,12 +163,12 @@ void DpiTest::curveNearQtStroke_data()
                                  "x", "abs x", "sin(20*x)*3", "sqrt(sin(3*x))",
                                  "1e20*(x-0.5/33)^2"};
     for (const char* text : texts)
-        for (const double ratio : {1.25, 1.5, 2.0, 3.0})
+        for (const double ratio : OutlineRatios())
             QTest::newRow(qPrintable(QString("%1 at %2").arg(text).arg(ratio)))
                 << QByteArray(text) << ratio;
 }
 
-// On a scaled device the curve is not Qt's stroke, but its ink lies within
+// Where the curve is not Qt's stroke, as on a scaled device, its ink lies within
 // one device pixel of the stroke's, both ways: no notch at a bend, no miter
 // tip lost, no ink where the stroke has none, faint or dark. The canvas
 // reaches the poles of «tan(x*x)» beyond x = 7.

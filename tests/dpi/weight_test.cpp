@@ -73,7 +73,7 @@ Pictures Draw(const QByteArray& text, double ratio)
             })};
 }
 
-constexpr double ratios[] = {1.25, 1.5, 2.0, 3.0};
+const std::vector<double> ratios = OutlineRatios();
 
 // The ink of each device row.
 std::vector<double> InkByRow(const QImage& image)

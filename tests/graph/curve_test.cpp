@@ -8,6 +8,7 @@
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
+#include "graph/curvepen.h"
 #include "graph/paint.h"
 #include "render.h"
 #include "tests/scaledcanvas.h"
@@ -212,9 +213,12 @@ void CurveTest::sameAsPlainDrawing_data()
 // segment right. It does not once the ends lie 1e201 pixels away: the plain
 // drawing of «1e199*x» lacks the whole vertical line at x = 499.5, so such
 // values have tests of their own (hugeSlopeCrossesWholeCanvas,
-// followsVertices) and no row here.
+// followsVertices) and no row here. A pen wider than a pixel is drawn by
+// StrokeOutline, whose pixels are not Qt's.
 void CurveTest::sameAsPlainDrawing()
 {
+    if (!curvePen.DrawnAsPlainLine(QTransform()))
+        QSKIP("the curve is StrokeOutline's: weight_test and dpi_test judge its ink");
     QFETCH(QByteArray, text);
     QFETCH(int, imageWidth);
     QFETCH(int, imagePlotHeight);
