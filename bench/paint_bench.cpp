@@ -295,5 +295,5 @@ BENCHMARK_CAPTURE(BM_CurveRuns, gaps, "sqrt(sin(3*x))")->Apply(Drawings);
 
 BENCHMARK_CAPTURE(BM_ScaledCurve, sin_cos, "sin x + cos(2*x)/2")->Apply(Drawings);
 BENCHMARK_CAPTURE(BM_ScaledCurve, tan, "tan x")->Apply(Drawings);
-// Qt's stroke of this one takes seconds.
+// Qt's stroke of this one is by far the slowest: two turns are enough.
 BENCHMARK_CAPTURE(BM_ScaledCurve, tan_x_squared, "tan(x*x)")->Apply(Drawings)->Iterations(2);

@@ -28,7 +28,8 @@ public:
     void Segment(QPointF from, QPointF to)
     {
         // Most segments lie inside the box, where a cut would leave them as
-        // they are.
+        // they are: a whole paint spends less on its curve for asking
+        // first (bench BM_Paint).
         if (!(Inside(from) && Inside(to)) && !ClipSegment(from, to, box))
             return;
         if (points.empty() || from.x() != end.x() || from.y() != end.y()) {
@@ -72,7 +73,8 @@ private:
         return QRectF(QPointF(left, top), QPointF(right, bottom));
     }
 
-    // As QRectF::contains, edges included, but inline: it runs twice a column.
+    // As QRectF::contains, edges included, but inline, for less at every
+    // column (bench BM_Paint).
     bool Inside(QPointF p) const
     {
         return p.x() >= box.left() && p.x() <= box.right() && p.y() >= box.top()

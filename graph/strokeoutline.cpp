@@ -27,8 +27,10 @@ namespace {
 constexpr double groupColumns = 32;
 
 // A wedge between two long segments smaller than this, in device pixels
-// squared, is left out: it would move no pixel by more than 16 levels, and
-// the steep stretches of «tan(x*x)» have one at almost every vertex.
+// squared, is left out: it would move no pixel by more than that share of
+// its levels, and the steep stretches of «tan(x*x)» and «sin(10*x)», which
+// have one at almost every vertex, are drawn for less (bench BM_Ratio,
+// tan_x_squared and sin_10x).
 constexpr double smallestDeviceWedge = 1.0 / 16;
 
 double Cross(QPointF a, QPointF b)

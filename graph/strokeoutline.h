@@ -30,7 +30,8 @@ public:
     // A segment longer than this, in pixels of the layout, is drawn on its
     // own, by Qt's line drawer, which lays a steep segment's rows for less
     // than a piece's rasteriser does; tall pieces cost the most, since that
-    // rasteriser walks each tall edge again for every band of rows it renders.
+    // rasteriser walks each tall edge again for every band of rows it renders
+    // (bench BM_Ratio, tan_x_squared).
     static constexpr double longSegment = 4;
 
 private:
