@@ -17,8 +17,8 @@ const int columnReach = int(std::ceil(1.5 * curvePen.width + 1));
 
 // The painter drops segments with coordinates near 1e200 without a trace, so
 // each is cut to the canvas first, far enough out that the ink of its cut
-// ends, inkReach beyond them, stays off the canvas. Where a cut falls moves
-// the last bits of the edges that cross the canvas, so the margin stays at
-// the 16 pixels that the pictures have always been cut at until the pen's
-// ink reaches further.
+// ends, inkReach beyond them, stays off the canvas. Where a cut falls can
+// move the last bits of the edges that cross the canvas, so the margin keeps
+// to the 16 pixels that every picture is cut at, until the pen's ink reaches
+// further.
 const double clipMargin = std::max(16.0, inkReach);
