@@ -48,12 +48,13 @@ QString Hollow(const QImage& ours, const QImage& qt)
 
 }  // namespace
 
-// Each segment is cut to the canvas and clipMargin around it first, as the
-// curve's are, since Qt loses segments whose ends lie near 1e200 pixels away;
-// the cut ends lie too far out to show.
+// Each segment is cut to the canvas and inkReach around it first, since Qt
+// loses segments whose ends lie near 1e200 pixels away: the least margin at
+// which the cut ends lie too far out to show, so that the curve's own,
+// clipMargin, is judged against it.
 QPainterPath CurvePath(const PlotFrame& frame, const char* text)
 {
-    const QRectF box = frame.canvas.adjusted(-clipMargin, -clipMargin, clipMargin, clipMargin);
+    const QRectF box = frame.canvas.adjusted(-inkReach, -inkReach, inkReach, inkReach);
     QPainterPath path;
     QPointF previous, end;
     bool hasPrevious = false;
