@@ -23,9 +23,9 @@ void PaintWith(QPainter& painter, QSize canvas, int fieldHeight, const QRegion& 
                MakeSamples samplesOf)
 {
     painter.save();
-    // The curve is cut well outside the canvas, and a stroke may be wider
-    // than the band it lies in: what reaches past the canvas is not the
-    // canvas's to draw.
+    // Nothing lands beyond the canvas: not the curve, cut well outside it,
+    // nor a stroke that reaches past its edge, as an axis beside a canvas 0
+    // wide does once it is wider than a pixel.
     painter.setClipRect(QRect(QPoint(0, 0), canvas), Qt::IntersectClip);
     // Whole pixels either way; under a clip of several rectangles Qt's
     // antialiased fill would leave the canvas's last row a level short of white.
