@@ -15,8 +15,8 @@
 
 namespace {
 
-// Sixteen groups of «x» in 999 parentheses: every column costs about a third
-// of a millisecond to evaluate.
+// Sixteen groups of «x» in 999 parentheses: a column's evaluation outweighs
+// everything else that a paint does for it.
 std::string DeepGroups()
 {
     const std::string group = std::string(999, '(') + "x" + std::string(999, ')');

@@ -9,7 +9,7 @@
 //   dirty region, against visiting every tick and asking the font for the
 //   label height at each, for a caret's blink and for a whole paint;
 // - BM_StrokesAsFills: the axes and ticks filled as the rectangles their
-//   strokes cover, against stroking them with StrokePen;
+//   strokes cover, against stroking them with FramePen;
 // - BM_AxesUnblended: DrawAxes, which fills the axes without antialiasing on
 //   a painter of whole device pixels, against the same fills antialiased.
 #include <benchmark/benchmark.h>
@@ -29,7 +29,7 @@
 #include "graph/pen.h"
 #include "graph/plotframe.h"
 #include "graph/ticks.h"
-#include "tests/graph/fieldheight.h"
+#include "tests/fieldheight.h"
 
 namespace {
 
@@ -208,7 +208,7 @@ void BM_TickVisits(benchmark::State& state)
 
 void StrokedFrame(QPainter& painter, const PlotFrame& frame)
 {
-    const QPen pen = StrokePen(axisColour);
+    const QPen pen = FramePen();
     const auto stroke = [&](QPointF from, QPointF to) {
         QPainterPath path;
         path.moveTo(from);

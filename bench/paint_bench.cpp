@@ -12,10 +12,10 @@
 
 #include "clock.h"
 #include "graph/paint.h"
-#include "graph/pen.h"
+#include "graph/curvepen.h"
 #include "graph/strokeoutline.h"
 #include "recorder.h"
-#include "tests/graph/fieldheight.h"
+#include "tests/fieldheight.h"
 
 namespace {
 
@@ -179,7 +179,7 @@ void StrokeAsOnePath(QPainter& painter, const std::vector<QPolygonF>& runs)
         for (int i = 1; i < run.size(); ++i)
             path.lineTo(run[i]);
     }
-    painter.strokePath(path, StrokePen(curveColour));
+    painter.strokePath(path, curvePen.ToQPen());
 }
 
 // Draws the runs in plot coordinates, the way given. Drawn again over the
@@ -223,7 +223,7 @@ void RunsBothWays(benchmark::State& state, const char* text, double ratio, Timed
 void BM_CurveRuns(benchmark::State& state, const char* text)
 {
     const auto byPolylines = [](QPainter& painter, const std::vector<QPolygonF>& runs) {
-        painter.setPen(StrokePen(curveColour));
+        painter.setPen(curvePen.ToQPen());
         for (const QPolygonF& run : runs)
             painter.drawPolyline(run);
     };
@@ -235,7 +235,7 @@ void BM_CurveRuns(benchmark::State& state, const char* text)
 void BM_ScaledCurve(benchmark::State& state, const char* text)
 {
     const auto byOutline = [](QPainter& painter, const std::vector<QPolygonF>& runs) {
-        StrokeOutline outline(painter, StrokePen(curveColour));
+        StrokeOutline outline(painter, curvePen);
         for (const QPolygonF& run : runs)
             outline.Add(run.constData(), int(run.size()));
         outline.Finish();
@@ -295,5 +295,5 @@ BENCHMARK_CAPTURE(BM_CurveRuns, gaps, "sqrt(sin(3*x))")->Apply(Drawings);
 
 BENCHMARK_CAPTURE(BM_ScaledCurve, sin_cos, "sin x + cos(2*x)/2")->Apply(Drawings);
 BENCHMARK_CAPTURE(BM_ScaledCurve, tan, "tan x")->Apply(Drawings);
-// Qt's stroke of this one takes seconds.
+// Qt's stroke of this one is by far the slowest: two turns are enough.
 BENCHMARK_CAPTURE(BM_ScaledCurve, tan_x_squared, "tan(x*x)")->Apply(Drawings)->Iterations(2);

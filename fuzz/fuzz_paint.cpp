@@ -17,11 +17,10 @@
 #include <QRegion>
 
 #include "graph/paint.h"
+#include "tests/fieldheight.h"
 
 namespace {
 
-// Any field height serves: what it moves is where the plot starts.
-constexpr int fieldHeight = 23;
 constexpr int largest = 320;
 
 // The input read from the front, a byte at a time; 0 once it is used up.

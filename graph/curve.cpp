@@ -1,7 +1,6 @@
 #include "graph/curve.h"
 
 #include <algorithm>  // std::max, std::min
-#include <cmath>  // std::ceil
 #include <vector>
 
 #include <QPainter>
@@ -9,16 +8,11 @@
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
-#include "graph/pen.h"
+#include "graph/curvepen.h"
 #include "graph/samples.h"
 #include "graph/strokeoutline.h"
 
 namespace {
-
-// The painter drops segments with coordinates near 1e200 without a trace, so
-// every segment is cut to the canvas first. The margin keeps the cut ends,
-// with their caps and joins, off the canvas.
-constexpr double clipMargin = 16;
 
 // The polyline through the vertices, with each segment cut to a box, kept as
 // its unbroken runs, all in one array of points. Each run is drawn with one
@@ -34,7 +28,8 @@ public:
     void Segment(QPointF from, QPointF to)
     {
         // Most segments lie inside the box, where a cut would leave them as
-        // they are.
+        // they are: a whole paint spends less on its curve for asking
+        // first (bench BM_Paint).
         if (!(Inside(from) && Inside(to)) && !ClipSegment(from, to, box))
             return;
         if (points.empty() || from.x() != end.x() || from.y() != end.y()) {
@@ -78,7 +73,8 @@ private:
         return QRectF(QPointF(left, top), QPointF(right, bottom));
     }
 
-    // As QRectF::contains, edges included, but inline: it runs twice a column.
+    // As QRectF::contains, edges included, but inline, for less at every
+    // column (bench BM_Paint).
     bool Inside(QPointF p) const
     {
         return p.x() >= box.left() && p.x() <= box.right() && p.y() >= box.top()
@@ -91,27 +87,10 @@ private:
     QPointF end;
 };
 
-// A paint of part of the canvas evaluates only the columns near it; what the
-// partial paint buys is at Paint in paint.h.
-//
-// Across, the ink of a segment and of its joins reaches less than one and a
-// half widths of the pen beyond its vertices: half a width where its band
-// ends, and a miter's tip, whose two segments both run one column to the
-// right, lies no further across than that unless it is long enough to be
-// cut off; a tip that long needs two segments near the vertical, pointing
-// almost opposite ways, and its cut ends lie less than one width further
-// across. Antialiasing adds at most a pixel, so the vertices more than
-// columnReach columns from column c change no pixel of it; region_test
-// compares such paints with whole ones at every ratio.
-const int columnReach = int(std::ceil(1.5 * strokeWidth + 1));
-
-// How far a run's ink reaches beyond its vertices: the tip of a miter, and a
-// pixel of antialiasing.
-const double inkReach = std::ceil(MiterReach(StrokePen(curveColour))) + 1;
-
 // The columns whose vertices can change a pixel of the frame's dirty region:
 // a region one row high, whose rectangles are the runs of columns, left to
-// right.
+// right. A paint of part of the canvas evaluates only these; what that buys
+// is at Paint in paint.h.
 QRegion DirtyColumns(const PlotFrame& frame)
 {
     QRegion columns;
@@ -129,16 +108,15 @@ QRegion DirtyColumns(const PlotFrame& frame)
 // costs against ratio 1 in BM_Ratio.
 void DrawRuns(QPainter& painter, const PlotFrame& frame, const ClippedPolyline& curve)
 {
-    const QPen pen = StrokePen(curveColour);
     painter.save();
-    if (DrawnAsPlainLine(pen, painter.deviceTransform())) {
-        painter.setPen(pen);
+    if (curvePen.DrawnAsPlainLine(painter.deviceTransform())) {
+        painter.setPen(curvePen.ToQPen());
         painter.setBrush(Qt::NoBrush);
         curve.ForEachRun(frame, inkReach, [&](const QPointF* run, int count) {
             painter.drawPolyline(run, count);
         });
     } else {
-        StrokeOutline outline(painter, pen);
+        StrokeOutline outline(painter, curvePen);
         curve.ForEachRun(frame, inkReach,
                          [&](const QPointF* run, int count) { outline.Add(run, count); });
         outline.Finish();

@@ -5,10 +5,10 @@
 #include "graph/labelglyphs.h"
 
 #include <algorithm>  // std::max
-#include <cstdint>  // std::int64_t
+#include <cmath>  // std::round
 #include <string>
 
-#include <QRawFont>
+#include <QFontMetricsF>
 
 namespace {
 
@@ -25,16 +25,10 @@ constexpr std::size_t minusGlyph = LabelGlyphs::characters.find('-');
 // round twice and now and then tip an edge pixel.
 constexpr double grid = 384;
 
-// The scaled coordinates lie within a hair of whole numbers, so truncating
-// them half a unit out rounds them, without the library call of std::round.
-double Nearest(double v)
-{
-    return double(std::int64_t(v < 0 ? v - 0.5 : v + 0.5));
-}
-
+// The scaled coordinates lie within a hair of whole numbers.
 QPainterPath::Element ToGrid(const QPainterPath::Element& e, double originX)
 {
-    return {Nearest((e.x - originX) * grid), Nearest(e.y * grid), e.type};
+    return {std::round((e.x - originX) * grid), std::round(e.y * grid), e.type};
 }
 
 QPointF FromGrid(const QPainterPath::Element& e, QPointF origin)
@@ -106,19 +100,14 @@ QFont LabelFont()
     return font;
 }
 
-// The raw font of the label font is the face its text is drawn in, with the
-// same metrics to the bit; it looks the font's engine up once for all the
-// characters, where QFontMetricsF does so under a lock at every call.
 void LabelGlyphs::Measure()
 {
     font = LabelFont();
-    const QRawFont raw = QRawFont::fromFont(font);
-    ascent = raw.ascent();
-    height = ascent + raw.descent();
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(
-        raw.glyphIndexesForString(QLatin1String(characters.data(), int(characters.size()))));
+    const QFontMetricsF metrics(font);
+    ascent = metrics.ascent();
+    height = ascent + metrics.descent();
     for (std::size_t i = 0; i < glyphCount; ++i)
-        glyphs[i].advance = advances[int(i)].x();
+        glyphs[i].advance = metrics.horizontalAdvance(QLatin1Char(characters[i]));
     measured = true;
 }
 
@@ -202,14 +191,7 @@ QPainterPath LabelGlyphs::Outline(int label, double left, double top)
 {
     if (!measured)
         Measure();
-    const std::string text = std::to_string(label);
-    const QPointF origin(left, top + ascent);
-    const auto made = drawn.find(label);
-    if (made != drawn.end())
-        return Moved(made->second, text, origin);
-    QPainterPath outline = Built(text, origin);
-    drawn.emplace(label, outline);
-    return outline;
+    return Built(std::to_string(label), QPointF(left, top + ascent));
 }
 
 QPainterPath LabelGlyphs::Built(const std::string& text, QPointF origin)
@@ -226,22 +208,6 @@ QPainterPath LabelGlyphs::Built(const std::string& text, QPointF origin)
     for (const char c : text) {
         const Glyph& glyph = Of(c);
         AddPlaced(outline, outlines.data() + glyph.first, glyph.last - glyph.first, origin);
-        origin.rx() += glyph.advance;
-    }
-    return outline;
-}
-
-// Setting a point costs half what adding it does, and the path keeps the
-// elements it was built with.
-QPainterPath LabelGlyphs::Moved(QPainterPath outline, const std::string& text, QPointF origin)
-{
-    int at = 0;
-    for (const char c : text) {
-        const Glyph& glyph = Of(c);
-        for (std::size_t e = glyph.first; e < glyph.last; ++e) {
-            const QPointF point = FromGrid(outlines[e], origin);
-            outline.setElementPositionAt(at++, point.x(), point.y());
-        }
         origin.rx() += glyph.advance;
     }
     return outline;

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <QFont>
@@ -27,10 +26,9 @@ inline constexpr double labelOverhang = labelPixelSize;
 // A paint issues dozens of labels made of a few characters, and making a
 // glyph's outline costs more than filling it, so each outline is made once,
 // when the first label is drawn, for only the characters of the labels to
-// come, and copied into every label; a label drawn again, as on the other
-// axis, has the points of its first path moved. The font is measured only
-// when a label's place is first asked for: a paint that shows no label never
-// sets the font up. Lives for one paint.
+// come, and copied into every label. The font is measured only when a
+// label's place is first asked for: a paint that shows no label never sets
+// the font up. Lives for one paint.
 class LabelGlyphs {
 public:
     // The ten digits in order, then the minus sign.
@@ -62,13 +60,11 @@ private:
     void Measure();
     void MakeOutlines(unsigned wanted);
     QPainterPath Built(const std::string& text, QPointF origin);
-    QPainterPath Moved(QPainterPath outline, const std::string& text, QPointF origin);
 
     QFont font;
     std::array<Glyph, characters.size()> glyphs;
     // Of every glyph, in grid units from its cell's left edge on the baseline.
     std::vector<QPainterPath::Element> outlines;
-    std::unordered_map<int, QPainterPath> drawn;
     double ascent = 0;
     double height = 0;
     bool measured = false;

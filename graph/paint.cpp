@@ -23,6 +23,10 @@ void PaintWith(QPainter& painter, QSize canvas, int fieldHeight, const QRegion& 
                MakeSamples samplesOf)
 {
     painter.save();
+    // Nothing lands beyond the canvas: not the curve, cut well outside it,
+    // nor a stroke that reaches past its edge, as an axis beside a canvas 0
+    // wide does once it is wider than a pixel.
+    painter.setClipRect(QRect(QPoint(0, 0), canvas), Qt::IntersectClip);
     // Whole pixels either way; under a clip of several rectangles Qt's
     // antialiased fill would leave the canvas's last row a level short of white.
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -12,7 +12,7 @@ public:
     // Evaluates text, NUL-terminated UTF-8, at a column each time the column
     // is asked for. A text that does not parse has no value at any column (no
     // rule of the grammar looks at a value to decide what to read), so it is
-    // parsed once here instead of once a column.
+    // parsed once here instead of once a column (bench BM_Paint, typing).
     Samples(const PlotFrame& frame, const char* text)
         : plot(&frame), source(text), parses(Parses(text))
     {

@@ -15,6 +15,7 @@
 
 #include <algorithm>  // std::min
 #include <cmath>  // std::abs, std::floor, std::hypot, std::sqrt
+#include <limits>
 
 #include <QPainter>
 
@@ -26,8 +27,10 @@ namespace {
 constexpr double groupColumns = 32;
 
 // A wedge between two long segments smaller than this, in device pixels
-// squared, is left out: it would move no pixel by more than 16 levels, and
-// the steep stretches of «tan(x*x)» have one at almost every vertex.
+// squared, is left out: it would move no pixel by more than that share of
+// its levels, and the steep stretches of «tan(x*x)» and «sin(10*x)», which
+// have one at almost every vertex, are drawn for less (bench BM_Ratio,
+// tan_x_squared and sin_10x).
 constexpr double smallestDeviceWedge = 1.0 / 16;
 
 double Cross(QPointF a, QPointF b)
@@ -38,6 +41,16 @@ double Cross(QPointF a, QPointF b)
 double Dot(QPointF a, QPointF b)
 {
     return a.x() * b.x() + a.y() * b.y();
+}
+
+// Whether the turn whose cosine this is runs straight back: 180 degrees, or
+// past it by a rounding. Along the curve x never falls, so only two upright
+// segments reverse: what the cut to the canvas leaves of the two sides of a
+// spike whose neighbours lie beyond the same edge so far out (some 1e16
+// pixels) that both cut ends round onto the spike's own column.
+bool Reverses(double cosine)
+{
+    return 1 + cosine <= 0;
 }
 
 }  // namespace
@@ -53,9 +66,9 @@ struct StrokeOutline::Segment {
     bool joined;  // whether `from` is a vertex between two segments
 };
 
-StrokeOutline::StrokeOutline(QPainter& target, const QPen& stroke)
-    : painter(target), pen(stroke), halfWidth(stroke.widthF() / 2),
-      miterReach(stroke.miterLimit() * stroke.widthF()),
+StrokeOutline::StrokeOutline(QPainter& target, const MiterPen& stroke)
+    : painter(target), pen(stroke.ToQPen()), halfWidth(stroke.width / 2),
+      miterReach(stroke.miterLimit * stroke.width),
       smallestWedge(smallestDeviceWedge / std::abs(target.deviceTransform().determinant())),
       seamOverlap(0.5 / std::sqrt(std::abs(target.deviceTransform().determinant())))
 {
@@ -89,6 +102,9 @@ void StrokeOutline::Finish()
     lines.clear();
 }
 
+// No segment is 0 long: Add is given no two equal points in a row, and the
+// curve's runs have none, since ClippedPolyline drops a repeat as lineTo
+// does.
 StrokeOutline::Segment StrokeOutline::Make(QPointF from, QPointF to) const
 {
     const QPointF d = to - from;
@@ -119,6 +135,7 @@ struct StrokeOutline::Bend {
     double t;  // MiterLength
 };
 
+// A reversal has no outer side; either serves, and it takes a's left.
 StrokeOutline::Bend StrokeOutline::BendOf(const Segment& a, const Segment& b)
 {
     const bool turnsLeft = Cross(a.along, b.along) < 0;
@@ -190,7 +207,7 @@ void StrokeOutline::StartPiece(const Segment& a, const Segment& b, const Bend& b
 // holds the wedge until it joins the group's.
 void StrokeOutline::AddWedge(const Segment& a, const Segment& b, const Bend& bend)
 {
-    if (!(halfWidth * bend.t >= smallestWedge))
+    if (halfWidth * bend.t < smallestWedge)
         return;
     if (b.group != wedgeGroup)
         FillWedges();
@@ -230,10 +247,16 @@ void StrokeOutline::AddLine(const Segment& a, bool joinedAtEnd)
 
 // How far the miter's tip lies beyond the outer corner of a's band, along a,
 // from the sine and cosine of the bend: no division by a vanishing cross
-// product when the bend is slight.
+// product when the bend is slight, nor by a vanishing 1 + cosine, since a
+// reversal is sorted out first: its miter is infinitely long, and the limit
+// cuts it, as Qt's stroker cuts it. Going straight on gives 0, the corner
+// itself.
 double StrokeOutline::MiterLength(const Segment& a, const Segment& b) const
 {
-    return halfWidth * std::abs(Cross(a.along, b.along)) / (1 + Dot(a.along, b.along));
+    const double cosine = Dot(a.along, b.along);
+    if (Reverses(cosine))
+        return std::numeric_limits<double>::infinity();
+    return halfWidth * std::abs(Cross(a.along, b.along)) / (1 + cosine);
 }
 
 // The tip of the miter from a into b, t beyond outerA, or the two ends of

@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QPointF>
 
+#include "graph/miterpen.h"
+
 class QPainter;
 
 // Draws what pen would stroke along polylines, with the pen's width, flat
@@ -17,7 +19,7 @@ class QPainter;
 class StrokeOutline {
 public:
     // The painter's pen and brush are the outline's until it is done.
-    StrokeOutline(QPainter& painter, const QPen& pen);
+    StrokeOutline(QPainter& painter, const MiterPen& pen);
 
     // One unbroken polyline, no two points after each other equal.
     void Add(const QPointF* points, int count);
@@ -28,7 +30,8 @@ public:
     // A segment longer than this, in pixels of the layout, is drawn on its
     // own, by Qt's line drawer, which lays a steep segment's rows for less
     // than a piece's rasteriser does; tall pieces cost the most, since that
-    // rasteriser walks each tall edge again for every band of rows it renders.
+    // rasteriser walks each tall edge again for every band of rows it renders
+    // (bench BM_Ratio, tan_x_squared).
     static constexpr double longSegment = 4;
 
 private:

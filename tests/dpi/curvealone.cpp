@@ -1,10 +1,11 @@
 #include "tests/dpi/curvealone.h"
 
 #include <QPainterPath>
+#include <QTransform>
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
-#include "graph/pen.h"
+#include "graph/curvepen.h"
 
 namespace {
 
@@ -47,12 +48,13 @@ QString Hollow(const QImage& ours, const QImage& qt)
 
 }  // namespace
 
-// Each segment is cut to the canvas and 16 pixels around it first, since Qt
-// loses segments whose ends lie near 1e200 pixels away; the cut ends lie too
-// far out to show.
+// Each segment is cut to the canvas and inkReach around it first, since Qt
+// loses segments whose ends lie near 1e200 pixels away: the least margin at
+// which the cut ends lie too far out to show, so that the curve's own,
+// clipMargin, is judged against it.
 QPainterPath CurvePath(const PlotFrame& frame, const char* text)
 {
-    const QRectF box = frame.canvas.adjusted(-16, -16, 16, 16);
+    const QRectF box = frame.canvas.adjusted(-inkReach, -inkReach, inkReach, inkReach);
     QPainterPath path;
     QPointF previous, end;
     bool hasPrevious = false;
@@ -78,7 +80,7 @@ QPainterPath CurvePath(const PlotFrame& frame, const char* text)
 
 void StrokeByQt(QPainter& painter, const PlotFrame& frame, const char* text)
 {
-    painter.strokePath(CurvePath(frame, text), StrokePen(curveColour));
+    painter.strokePath(CurvePath(frame, text), curvePen.ToQPen());
 }
 
 // Faint ink is judged apart from real ink, darker than mid-grey: a line that
@@ -98,4 +100,13 @@ QString InkApart(const QImage& ours, const QImage& qt)
     }
     const QString hollow = Hollow(ours, qt);
     return hollow.isEmpty() ? hollow : "ours, hollow: " + hollow;
+}
+
+std::vector<double> OutlineRatios()
+{
+    std::vector<double> ratios;
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+        if (!curvePen.DrawnAsPlainLine(QTransform::fromScale(ratio, ratio)))
+            ratios.push_back(ratio);
+    return ratios;
 }

@@ -155,16 +155,22 @@ void DpiTest::curveNearQtStroke_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<double>("ratio");
     // Smooth curves, poles, and bends so sharp that the miter is cut off:
-    // «sin(20*x)*3» and «tan(x*x)» turn at almost every vertex.
+    // «sin(20*x)*3» and «tan(x*x)» turn at almost every vertex. The spike of
+    // «1e20*(x-0.5/33)^2» at column 260 is a reversal: both its neighbours
+    // lie so far above the canvas that what is left of its two sides runs
+    // straight down column 260 and straight back up. The valley at column
+    // 360 lies 2 pixels above the canvas, and the tip of its miter reaches
+    // into it.
     const char* const texts[] = {"tan(x*x)", "tan x", "1/x", "sin x + cos(2*x)/2", "x^2/10",
-                                 "x", "abs x", "sin(20*x)*3", "sqrt(sin(3*x))"};
+                                 "x", "abs x", "sin(20*x)*3", "sqrt(sin(3*x))",
+                                 "1e20*(x-0.5/33)^2", "174.5/33 + 200*abs(x - 100.5/33)"};
     for (const char* text : texts)
-        for (const double ratio : {1.25, 1.5, 2.0, 3.0})
+        for (const double ratio : OutlineRatios())
             QTest::newRow(qPrintable(QString("%1 at %2").arg(text).arg(ratio)))
                 << QByteArray(text) << ratio;
 }
 
-// On a scaled device the curve is not Qt's stroke, but its ink lies within
+// Where the curve is not Qt's stroke, as on a scaled device, its ink lies within
 // one device pixel of the stroke's, both ways: no notch at a bend, no miter
 // tip lost, no ink where the stroke has none, faint or dark. The canvas
 // reaches the poles of «tan(x*x)» beyond x = 7.

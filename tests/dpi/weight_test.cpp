@@ -10,10 +10,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPen>
 #include <QTest>
 
 #include "graph/curve.h"
+#include "graph/miterpen.h"
 #include "graph/samples.h"
 #include "graph/pen.h"
 #include "graph/plotframe.h"
@@ -73,7 +73,7 @@ Pictures Draw(const QByteArray& text, double ratio)
             })};
 }
 
-constexpr double ratios[] = {1.25, 1.5, 2.0, 3.0};
+const std::vector<double> ratios = OutlineRatios();
 
 // The ink of each device row.
 std::vector<double> InkByRow(const QImage& image)
@@ -197,8 +197,7 @@ void WeightTest::pens()
     QFETCH(double, width);
     QFETCH(double, miterLimit);
     QFETCH(double, ratio);
-    QPen pen(QColor(curveColour), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(miterLimit);
+    const MiterPen pen{curveColour, width, miterLimit};
     const QSize canvas(400, 300 + fieldHeight);
     const QImage ours = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
         StrokeOutline outline(painter, pen);
@@ -207,7 +206,7 @@ void WeightTest::pens()
         outline.Finish();
     });
     const QImage qt = CurveAlone(canvas, ratio, [&](QPainter& painter, const PlotFrame& frame) {
-        painter.strokePath(CurvePath(frame, text.constData()), pen);
+        painter.strokePath(CurvePath(frame, text.constData()), pen.ToQPen());
     });
     const KeepOnFailure keepOurs(ours, "_ours");
     const KeepOnFailure keepQt(qt, "_qt");

@@ -8,8 +8,10 @@
 
 #include "expr/evaluate.h"
 #include "graph/clip.h"
+#include "graph/curvepen.h"
 #include "graph/paint.h"
 #include "render.h"
+#include "tests/scaledcanvas.h"
 
 Q_DECLARE_METATYPE(QPointF)
 
@@ -77,7 +79,8 @@ private slots:
     void sqrtStartsRightOfCentre();
     void noValueNoInk_data();
     void noValueNoInk();
-    void zeroWidthCanvasPaintsNothing();
+    void paintsOnlyItsCanvas_data();
+    void paintsOnlyItsCanvas();
     void sameAsPlainDrawing_data();
     void sameAsPlainDrawing();
     void followsVertices_data();
@@ -150,20 +153,41 @@ void CurveTest::noValueNoInk()
     QCOMPARE(DarkPixels(image), 0);
 }
 
-// A picture 0 wide has no pixel to look at, so Paint draws onto a wider image
-// here: a canvas of width 0 leaves every pixel of the image as it was.
-void CurveTest::zeroWidthCanvasPaintsNothing()
+void CurveTest::paintsOnlyItsCanvas_data()
 {
-    QImage image(8, fieldHeight + plotHeight, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("ratio");
+    // Sizes whose edges fall on device pixels at every ratio. Beyond a canvas
+    // 0 wide the vertical axis's band would begin, wider than a pixel; «2*x»
+    // leaves the canvas at its bottom edge and is cut further out.
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        QTest::newRow(qPrintable(QString("0 wide, 1, at %1").arg(ratio)))
+            << QSize(0, fieldHeight + 40) << QByteArray("1") << ratio;
+        QTest::newRow(qPrintable(QString("40x60, 2*x, at %1").arg(ratio)))
+            << QSize(40, 60) << QByteArray("2*x") << ratio;
+    }
+}
+
+// Paint draws on a larger image here, since a picture 0 wide has no pixel to
+// look at: every pixel of the image off the canvas stays as it was.
+void CurveTest::paintsOnlyItsCanvas()
+{
+    QFETCH(QSize, canvas);
+    QFETCH(QByteArray, text);
+    QFETCH(double, ratio);
+    QImage image = ScaledCanvas(canvas + QSize(8, 12), ratio, Qt::red);
     {
         QPainter painter(&image);
-        Paint(painter, QSize(0, image.height()), fieldHeight, "1");
+        Paint(painter, canvas, fieldHeight, text.constData());
     }
     const KeepOnFailure keep(image);
+    const QRect onCanvas(QPoint(0, 0), canvas * ratio);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            QCOMPARE(image.pixel(x, y), qRgb(255, 0, 0));
+            if (!onCanvas.contains(x, y))
+                QVERIFY2(image.pixel(x, y) == qRgb(255, 0, 0),
+                         qPrintable(QString("device pixel (%1, %2)").arg(x).arg(y)));
 }
 
 void CurveTest::sameAsPlainDrawing_data()
@@ -189,9 +213,12 @@ void CurveTest::sameAsPlainDrawing_data()
 // segment right. It does not once the ends lie 1e201 pixels away: the plain
 // drawing of «1e199*x» lacks the whole vertical line at x = 499.5, so such
 // values have tests of their own (hugeSlopeCrossesWholeCanvas,
-// followsVertices) and no row here.
+// followsVertices) and no row here. A pen wider than a pixel is drawn by
+// StrokeOutline, whose pixels are not Qt's.
 void CurveTest::sameAsPlainDrawing()
 {
+    if (!curvePen.DrawnAsPlainLine(QTransform()))
+        QSKIP("the curve is StrokeOutline's: weight_test and dpi_test judge its ink");
     QFETCH(QByteArray, text);
     QFETCH(int, imageWidth);
     QFETCH(int, imagePlotHeight);

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "graph/paint.h"
-#include "graph/pen.h"
+#include "graph/curvepen.h"
 #include "render.h"
 #include "tests/scaledcanvas.h"
 
@@ -130,7 +130,7 @@ void RegionTest::sameAsWholePaint()
         const KeepOnFailure keepPart(part, QString("_part%1").arg(i));
         const QString difference = FirstDifference(whole, part);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        if (ratio == 1 && DrawnAsPlainLine(StrokePen(curveColour), QTransform()))
+        if (ratio == 1 && curvePen.DrawnAsPlainLine(QTransform()))
             for (const QRect& r : region.intersected(canvas))
                 QCOMPARE(part.copy(r), unclipped.copy(r));
     }
@@ -138,34 +138,46 @@ void RegionTest::sameAsWholePaint()
 
 void RegionTest::miterTipAboveItsRun_data()
 {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QRect>("tip");
     QTest::addColumn<double>("ratio");
-    for (const double ratio : {1.25, 1.5, 2.0, 3.0})
-        QTest::newRow(qPrintable(QString("at %1").arg(ratio))) << ratio;
+    // On a 1000x500 plot, with s = 55:
+    // - a spike whose only peak is the vertex of column 500, at plot row
+    //   29.5, so sharp that the miter's cut tip stands about 4 pixels above
+    //   the highest vertex of the run;
+    // - a spike at column 600 whose peak is at row 32.005 and whose sides
+    //   fall 20 pixels a column: the flat end of its cut tip lies 4.02 pixels
+    //   above the peak, a hundredth of a pixel into row 27, which a reach of
+    //   4 pixels misses (the miter's length taken in half widths).
+    const struct {
+        const char* name;
+        const char* text;
+        QRect tip;  // in plot coordinates
+    } spikes[] = {
+        {"cut tip", "4 - abs(x - 0.5/55)*200", QRect(497, 25, 6, 2)},
+        {"a hundredth of a pixel", "217.495/55 - 20*abs(x - 100.5/55)", QRect(597, 27, 7, 1)},
+    };
+    for (const auto& spike : spikes)
+        for (const double ratio : {1.25, 1.5, 2.0, 3.0})
+            QTest::newRow(qPrintable(QString("%1 at %2").arg(spike.name).arg(ratio)))
+                << QByteArray(spike.text) << spike.tip << ratio;
 }
 
-// A spike whose only peak is the vertex of column 500, at plot row 29.5 on a
-// 1000x500 plot: its bend is so sharp that the miter's cut tip stands about 4
-// pixels above the highest vertex of the run. A region that meets only the
-// tip must still get it.
+// A region that meets only the tip of a miter, beyond the bounds of its run,
+// must still get it.
 void RegionTest::miterTipAboveItsRun()
 {
+    QFETCH(QByteArray, text);
+    QFETCH(QRect, tip);
     QFETCH(double, ratio);
-    const char* const spike = "4 - abs(x - 0.5/55)*200";
     const QRegion canvas(0, 0, 1000, 500 + fieldHeight);
-    const QRegion tip(497, fieldHeight + 25, 6, 2);
-    const QImage whole = Render(1000, 500, ratio, spike, tip, canvas);
-    const QImage part = Render(1000, 500, ratio, spike, tip, tip);
+    const QRegion region = tip.translated(0, fieldHeight);
+    const QImage whole = Render(1000, 500, ratio, text.constData(), region, canvas);
+    const QImage part = Render(1000, 500, ratio, text.constData(), region, region);
     const KeepOnFailure keepWhole(whole, "_whole");
     const KeepOnFailure keepPart(part, "_part");
-    const QRect device = QRectF(tip.boundingRect().topLeft() * ratio,
-                                tip.boundingRect().size() * ratio).toAlignedRect();
-    // The vertical axis crosses the region too: black shows as blue below
-    // the navy's.
-    bool inked = false;
-    for (int y = device.top(); y <= device.bottom(); ++y)
-        for (int x = device.left(); x <= device.right(); ++x)
-            inked = inked || qBlue(whole.pixel(x, y)) < 100;
-    QVERIFY2(inked, "the tip does not reach the region");
+    const QImage noCurve = Render(1000, 500, ratio, "", region, canvas);
+    QVERIFY2(!FirstDifference(noCurve, whole).isEmpty(), "the tip does not reach the region");
     const QString difference = FirstDifference(whole, part);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }

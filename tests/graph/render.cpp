@@ -11,7 +11,7 @@
 #include "expr/evaluate.h"
 #include "graph/labelglyphs.h"
 #include "graph/paint.h"
-#include "graph/pen.h"
+#include "graph/curvepen.h"
 #include "tests/scaledcanvas.h"
 
 namespace {
@@ -21,12 +21,12 @@ QImage Blank(int width, int plotHeight, double ratio = 1)
     return ScaledCanvas(QSize(width, plotHeight + fieldHeight), ratio, Qt::red);
 }
 
-void Stroke(QPainter& painter, QPointF from, QPointF to, QRgb colour)
+void Stroke(QPainter& painter, QPointF from, QPointF to)
 {
     QPainterPath path;
     path.moveTo(from);
     path.lineTo(to);
-    painter.strokePath(path, StrokePen(colour));
+    painter.strokePath(path, FramePen());
 }
 
 // The label font at the size the picture promises, whatever LabelFont says.
@@ -48,7 +48,6 @@ void Label(QPainter& painter, double x, double y, int j)
 
 void ReferenceTicks(QPainter& painter, int w, double s, double cx, double cy)
 {
-    const QRgb navy = axisColour;
     const QFontMetricsF metrics(ReferenceFont());
     for (int k = 1; 2 * w / s > k; ++k) {
         for (const int j : {-k, k}) {
@@ -56,10 +55,10 @@ void ReferenceTicks(QPainter& painter, int w, double s, double cx, double cy)
             const double th = metrics.ascent() + metrics.descent();
             const double d = j * s;
             const double x = cx + d;
-            Stroke(painter, {x, cy - 5}, {x, cy + 5}, navy);
+            Stroke(painter, {x, cy - 5}, {x, cy + 5});
             Label(painter, std::trunc(x - tw * 0.5), std::trunc(cy + 6), j);
             const double y = cy - d;
-            Stroke(painter, {cx - 5, y}, {cx + 5, y}, navy);
+            Stroke(painter, {cx - 5, y}, {cx + 5, y});
             Label(painter, std::trunc(cx + 6), std::trunc(y - th * 0.5), j);
         }
     }
@@ -80,7 +79,7 @@ void ReferenceCurve(QPainter& painter, int w, int h, double s, const char* text)
         }
         previous = y;
     }
-    painter.strokePath(path, StrokePen(curveColour));
+    painter.strokePath(path, curvePen.ToQPen());
 }
 
 }  // namespace
@@ -116,9 +115,8 @@ QImage ReferencePlot(int width, int plotHeight, const char* text, double ratio)
     const double s = h / 9;
     const double cx = w * 0.5;
     const double cy = h * 0.5;
-    const QRgb navy = axisColour;
-    Stroke(painter, {0, cy}, {double(w), cy}, navy);
-    Stroke(painter, {cx, 0}, {cx, double(h)}, navy);
+    Stroke(painter, {0, cy}, {double(w), cy});
+    Stroke(painter, {cx, 0}, {cx, double(h)});
     if (s > 20)
         ReferenceTicks(painter, w, s, cx, cy);
     ReferenceCurve(painter, w, h, s, text);

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QRegion>
 
-#include "tests/graph/fieldheight.h"
+#include "tests/fieldheight.h"
 #include "tests/keeponfailure.h"
 
 // Paint's picture of text, for a canvas W wide whose plot area is n high, at
