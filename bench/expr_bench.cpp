@@ -188,21 +188,30 @@ std::vector<std::uint64_t> PackedNames(const char* text)
     return ids;
 }
 
-constexpr std::array<std::uint64_t, std::size(nametable::names)> MakeIds()
+// BM_NameLookup times the lookup, the same code for any reader, in a table of
+// a reader of its own: with the evaluator's, this file would hold copies of
+// its entries, and the linker, which keeps the first copy it meets, would
+// give them to BM_Formula in place of the program's own.
+struct LookupReader {
+    double X() const { return 0.0; }
+    double Argument() const { return 0.0; }
+};
+
+constexpr std::array<std::uint64_t, std::size(nametable::names<LookupReader>)> MakeIds()
 {
-    std::array<std::uint64_t, std::size(nametable::names)> ids{};
+    std::array<std::uint64_t, std::size(nametable::names<LookupReader>)> ids{};
     for (std::size_t i = 0; i < ids.size(); ++i)
-        ids[i] = PackName(nametable::names[i].text).id;
+        ids[i] = PackName(nametable::names<LookupReader>[i].text).id;
     return ids;
 }
 
 // What the hashed lookup is measured against: the packed names, in turn.
-nametable::Callable Scan(std::uint64_t id)
+nametable::Callable<LookupReader> Scan(std::uint64_t id)
 {
     static constexpr auto ids = MakeIds();
     for (std::size_t i = 0; i < ids.size(); ++i)
         if (ids[i] == id)
-            return nametable::names[i].call;
+            return nametable::names<LookupReader>[i].call;
     return nullptr;
 }
 
@@ -215,7 +224,7 @@ void BM_NameLookup(benchmark::State& state)
     for (auto _ : state) {
         const auto start = Clock::now();
         for (const std::uint64_t id : ids)
-            benchmark::DoNotOptimize(nametable::Find(id));
+            benchmark::DoNotOptimize(nametable::Find<LookupReader>(id));
         const auto middle = Clock::now();
         for (const std::uint64_t id : ids)
             benchmark::DoNotOptimize(Scan(id));

@@ -62,7 +62,8 @@ private:
     std::int64_t Column() const;
 };
 
-// Inline: every Evaluate sets a text.
+// Inline: every Evaluate sets a text, and a short one would feel the call
+// (BM_Formula/x).
 inline void CParser::SetText(const char* text)
 {
     cursor = text;

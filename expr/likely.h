@@ -1,5 +1,5 @@
 // Which way a test usually goes, for the compiler's layout of the code; only
-// the speed depends on it. Kept where it buys 5% or more (BM_Formula).
+// the speed depends on it. Kept only where BM_Formula shows what it buys.
 #pragma once
 
 #if defined(__GNUC__)

@@ -6,18 +6,22 @@
 #include <cmath>
 #include <cstdint>
 
-#include "expressionevaluator.h"
 #include "packedname.h"
 
+// An entry reads its argument through the Reader it is handed: X() is the
+// abscissa, Argument() the Factor after the name. The Reader's type is a
+// parameter of the table, so that the table needs nothing of the grammar,
+// which looks names up in it and hands them its Reader.
 namespace nametable {
 
 // A function reads its argument through the Reader; a constant reads nothing.
-using Reader = ExpressionEvaluator::Reader;
+template <class Reader>
 using Callable = double (*)(Reader);
 
+template <class Reader>
 struct Name {
     const char* text;
-    Callable call;
+    Callable<Reader> call;
 };
 
 // Adding a name is one line here, for a name of up to eight bytes (a longer
@@ -26,7 +30,8 @@ struct Name {
 // and README.md, packaging/funcgraph.1 and the metainfo list it, and the
 // reference test until reference/reference.cpp knows it. tests/soak/steps
 // and the long texts of the benchmarks hold every function too: worth a look.
-inline constexpr Name names[] = {
+template <class Reader>
+inline constexpr Name<Reader> names[] = {
     // Factor never reaches this entry: TakeLeaf reads every x first, as
     // the entry would. It keeps x among the names that the tests and the
     // lists of names read.
@@ -46,14 +51,14 @@ inline constexpr Name names[] = {
     {"atan", [](Reader r) { return std::atan(r.Argument()); }},
 };
 
+template <class Reader>
 constexpr bool EveryNamePacks()
 {
-    for (const Name& name : names)
+    for (const Name<Reader>& name : names<Reader>)
         if (PackName(name.text).id == 0)
             return false;
     return true;
 }
-static_assert(EveryNamePacks(), "a name longer than eight bytes: widen PackedName::id");
 
 constexpr int slotBits = 5;
 
@@ -64,10 +69,11 @@ constexpr unsigned Slot(std::uint64_t id, std::uint64_t multiplier)
     return static_cast<unsigned>((id * multiplier) >> (64 - slotBits));
 }
 
+template <class Reader>
 constexpr bool SeparatesTheNames(std::uint64_t multiplier)
 {
     std::uint64_t taken = 0;
-    for (const Name& name : names) {
+    for (const Name<Reader>& name : names<Reader>) {
         const std::uint64_t slot = std::uint64_t{1} << Slot(PackName(name.text).id, multiplier);
         if ((taken & slot) != 0)
             return false;
@@ -78,42 +84,49 @@ constexpr bool SeparatesTheNames(std::uint64_t multiplier)
 
 // Odd multipliers from a fixed pseudo-random sequence, first fit, so that the
 // compiler finds one anew whenever the names change; 0 when none of them fits.
+template <class Reader>
 constexpr std::uint64_t FindMultiplier()
 {
     std::uint64_t candidate = 0x9e3779b97f4a7c15u;
     for (int tries = 0; tries < 4096; ++tries) {
-        if (SeparatesTheNames(candidate))
+        if (SeparatesTheNames<Reader>(candidate))
             return candidate;
         candidate = (candidate * 6364136223846793005u + 1442695040888963407u) | 1u;
     }
     return 0;
 }
 
-inline constexpr std::uint64_t multiplier = FindMultiplier();
-static_assert(multiplier != 0, "no multiplier gives every name a slot of its own: raise slotBits");
+template <class Reader>
+inline constexpr std::uint64_t multiplier = FindMultiplier<Reader>();
 
 // An empty slot holds an id that no name packs to, not even a long one (0),
 // so a matching id alone says that the slot holds that name.
+template <class Reader>
 struct Entry {
     std::uint64_t id = ~std::uint64_t{0};
-    Callable call = nullptr;
+    Callable<Reader> call = nullptr;
 };
 
-constexpr std::array<Entry, 1 << slotBits> MakeSlots()
+template <class Reader>
+constexpr std::array<Entry<Reader>, 1 << slotBits> MakeSlots()
 {
-    std::array<Entry, 1 << slotBits> slots{};
-    for (const Name& name : names)
-        slots[Slot(PackName(name.text).id, multiplier)] = {PackName(name.text).id, name.call};
+    static_assert(EveryNamePacks<Reader>(), "a name longer than eight bytes: widen PackedName::id");
+    static_assert(multiplier<Reader> != 0, "no multiplier gives every name a slot of its own: raise slotBits");
+    std::array<Entry<Reader>, 1 << slotBits> slots{};
+    for (const Name<Reader>& name : names<Reader>)
+        slots[Slot(PackName(name.text).id, multiplier<Reader>)] = {PackName(name.text).id, name.call};
     return slots;
 }
 
-inline constexpr std::array<Entry, 1 << slotBits> slots = MakeSlots();
+template <class Reader>
+inline constexpr std::array<Entry<Reader>, 1 << slotBits> slots = MakeSlots<Reader>();
 
 // The entry of a whole name, as PackName packs it, exact and case-sensitive;
 // nullptr when absent. One slot, not a scan of the names (BM_NameLookup).
-inline Callable Find(std::uint64_t id)
+template <class Reader>
+inline Callable<Reader> Find(std::uint64_t id)
 {
-    const Entry& entry = slots[Slot(id, multiplier)];
+    const Entry<Reader>& entry = slots<Reader>[Slot(id, multiplier<Reader>)];
     return entry.id == id ? entry.call : nullptr;
 }
 

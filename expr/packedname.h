@@ -1,5 +1,6 @@
 // A name of up to eight bytes as one integer, so that looking it up needs no
-// string: the tokenizer packs what it reads, the name table what it holds.
+// string (BM_Formula): the tokenizer packs what it reads, the name table what
+// it holds.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,47 @@
-# Fails when a unit of expr/, graph/ or app/, a header and its .cpp counted as
-# one, includes, directly or through others, a unit that includes it back.
+# Fails when a unit of expr/, graph/ or app/ includes, directly or through
+# others, a unit that includes it back. A unit is a header with the .cpp files
+# that define its class's members: its own .cpp, or one named after what it
+# holds (expr/grammar.cpp holds ExpressionEvaluator's rules), so that a name
+# alone cannot hide a cycle.
 # usage: cmake -DSOURCE=DIR -P includecycles.cmake
 cmake_minimum_required(VERSION 3.25)
 set(folders expr graph app)
+
+# The unit that a class belongs to, in class_<folder>_<Class>: the header
+# that defines it. A line that ends in ";" only declares one.
+foreach(folder ${folders})
+  file(GLOB headers RELATIVE ${SOURCE} ${SOURCE}/${folder}/*.h)
+  foreach(header ${headers})
+    get_filename_component(name ${header} NAME_WE)
+    file(STRINGS ${SOURCE}/${header} lines REGEX "^(class|struct)[ \t]+[A-Za-z_][A-Za-z0-9_]*[^;]*$")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^(class|struct)[ \t]+([A-Za-z_][A-Za-z0-9_]*).*" "\\2" class "${line}")
+      set(class_${folder}_${class} ${folder}/${name})
+    endforeach()
+  endforeach()
+endforeach()
+
+# The unit of each file, in unit_<folder>_<file name>: that of the class whose
+# members a .cpp defines (a line from the first column naming Class::member
+# before a parenthesis), else the file's own name.
+function(find_unit folder file result)
+  get_filename_component(stem ${file} NAME_WE)
+  set(unit ${folder}/${stem})
+  if(file MATCHES "\\.cpp$")
+    file(STRINGS ${SOURCE}/${file} definitions
+      REGEX "^[A-Za-z_].*[A-Za-z_][A-Za-z0-9_]*::[~A-Za-z_][A-Za-z0-9_:]*[ \t]*\\(")
+    foreach(line ${definitions})
+      string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*::[~A-Za-z_][A-Za-z0-9_:]*[ \t]*\\(" members "${line}")
+      foreach(member ${members})
+        string(REGEX REPLACE "::.*" "" class "${member}")
+        if(DEFINED class_${folder}_${class})
+          set(unit ${class_${folder}_${class}})
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+  set(${result} ${unit} PARENT_SCOPE)
+endfunction()
 
 # The units that each unit includes, in includes_<folder>_<name>; every unit
 # in units.
@@ -10,8 +49,15 @@ set(units "")
 foreach(folder ${folders})
   file(GLOB files RELATIVE ${SOURCE} ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
   foreach(file ${files})
-    get_filename_component(name ${file} NAME_WE)
-    set(unit ${folder}/${name})
+    get_filename_component(name ${file} NAME)
+    find_unit(${folder} ${file} unit_${folder}_${name})
+  endforeach()
+endforeach()
+foreach(folder ${folders})
+  file(GLOB files RELATIVE ${SOURCE} ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+  foreach(file ${files})
+    get_filename_component(name ${file} NAME)
+    set(unit ${unit_${folder}_${name}})
     list(APPEND units ${unit})
     file(STRINGS ${SOURCE}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${lines})
@@ -21,10 +67,11 @@ foreach(folder ${folders})
         set(included ${folder}/${included})
       endif()
       get_filename_component(to_folder ${included} DIRECTORY)
-      get_filename_component(to_name ${included} NAME_WE)
-      if(to_folder IN_LIST folders AND NOT "${to_folder}/${to_name}" STREQUAL "${unit}")
+      get_filename_component(to_name ${included} NAME)
+      if(to_folder IN_LIST folders AND DEFINED unit_${to_folder}_${to_name}
+         AND NOT "${unit_${to_folder}_${to_name}}" STREQUAL "${unit}")
         string(REPLACE "/" "_" key ${unit})
-        list(APPEND includes_${key} ${to_folder}/${to_name})
+        list(APPEND includes_${key} ${unit_${to_folder}_${to_name}})
       endif()
     endforeach()
   endforeach()

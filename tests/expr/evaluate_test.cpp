@@ -14,6 +14,8 @@
 
 namespace {
 
+using Reader = ExpressionEvaluator::Reader;
+
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -111,7 +113,7 @@ TEST(Evaluate, UnknownNames)
                              "log10 x", "exp x", "sin2", "xsqrt 4", "aasqrt 4", "bbbsqrt 4",
                              "xxxxx", "aaaasqrt 4", "sqrtsqrt 4"}) {
         const std::string name(text, std::strcspn(text, " "));
-        if (nametable::Find(PackName(name.c_str()).id) != nullptr)
+        if (nametable::Find<Reader>(PackName(name.c_str()).id) != nullptr)
             continue;
         SCOPED_TRACE(text);
         EXPECT_EQ(Evaluate(text, 1), Null);
@@ -250,7 +252,7 @@ TEST(Evaluate, NestingBound)
 // is a level of its own.
 TEST(Evaluate, NestingBoundOfEveryFunction)
 {
-    for (const nametable::Name& entry : nametable::names) {
+    for (const nametable::Name<Reader>& entry : nametable::names<Reader>) {
         const std::string name = entry.text;
         if (Parses(name.c_str()))
             continue;  // a constant: it reads no argument

@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "expr/evaluate.h"
+#include "expr/expressionevaluator.h"
 #include "expr/nametable.h"
 
 namespace {
+
+using Reader = ExpressionEvaluator::Reader;
 
 struct Known {
     const char* name;
@@ -48,7 +51,7 @@ const Known known[] = {
 std::set<std::string> TableNames()
 {
     std::set<std::string> names;
-    for (const nametable::Name& name : nametable::names)
+    for (const nametable::Name<Reader>& name : nametable::names<Reader>)
         names.insert(name.text);
     return names;
 }
@@ -167,7 +170,7 @@ TEST(Names, NoOtherShortNameIsFound)
             for (const std::size_t wheel : wheels)
                 name += bytes[wheel];
             ++tried;
-            if (nametable::Find(PackName(name.c_str()).id) != nullptr) {
+            if (nametable::Find<Reader>(PackName(name.c_str()).id) != nullptr) {
                 ++found;
                 EXPECT_EQ(table.count(name), 1u) << "found " << name;
             }

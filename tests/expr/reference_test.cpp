@@ -9,11 +9,14 @@
 #include <iterator>
 #include <string>
 
+#include "expr/expressionevaluator.h"
 #include "expr/nametable.h"
 #include "reference/differential.h"
 #include "repeat.h"
 
 namespace {
+
+using Reader = ExpressionEvaluator::Reader;
 
 void ExpectSameAsReference(const std::string& text)
 {
@@ -44,7 +47,7 @@ TEST(Reference, FuzzCorpus)
 // constant: alone, with an argument, at the bound and side by side.
 TEST(Reference, EveryName)
 {
-    for (const nametable::Name& entry : nametable::names) {
+    for (const nametable::Name<Reader>& entry : nametable::names<Reader>) {
         const std::string name = entry.text;
         ExpectSameAsReference(name);
         ExpectSameAsReference(name + " x");
