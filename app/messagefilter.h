@@ -10,6 +10,9 @@
 // - a letter of a script that the field's font has no OpenType tables for
 //   (Syriac, Thaana, Devanagari, ...) makes Qt warn once for every face it
 //   tries, while the field goes on showing the text;
+// - a text of some hundred million characters is more than Qt lays out in
+//   one line: it warns that it has no room for a glyph at every paint of the
+//   field, the caret's blink included, while the field keeps the whole text;
 // - a start outside a login session (su, a container, a chroot) has no
 //   XDG_RUNTIME_DIR, and Qt says which folder it takes instead;
 // - once the accessibility bus has gone or its registry hangs, every key
