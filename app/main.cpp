@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    CatchQuitSignals();
     HoldStartMessages(argc, argv);
     QApplication application(argc, argv);
     ReleaseStartMessages();
