@@ -23,6 +23,8 @@ std::atomic<int> wakeEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch only lock-free atomics");
 std::atomic_flag ending = ATOMIC_FLAG_INIT;
 
+// The loop's quit and the close take milliseconds; work that holds the loop
+// is given this long.
 constexpr unsigned endSeconds = 1;
 
 void Wake(int)
