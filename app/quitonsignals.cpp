@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/time.h>  // setitimer
 #include <unistd.h>
 
 #include <QSocketNotifier>
@@ -24,8 +25,9 @@ static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch
 std::atomic_flag ending = ATOMIC_FLAG_INIT;
 
 // The loop's quit and the close take milliseconds; work that holds the loop
-// is given this long.
-constexpr unsigned endSeconds = 1;
+// is given this long, and the kernel the rest of the second to take back the
+// memory of a huge text.
+constexpr suseconds_t endMicroseconds = 500000;
 
 void Wake(int)
 {
@@ -34,8 +36,13 @@ void Wake(int)
     // A full pipe already holds a wake-up that the loop has yet to read.
     [[maybe_unused]] const ssize_t written = write(wakeEnd.load(), &byte, 1);
     // Only the first signal sets the time, so that more cannot put it off.
-    if (!ending.test_and_set())
-        alarm(endSeconds);
+    // setitimer is alarm's timer counted below a second: one system call,
+    // which a handler may make as it may alarm.
+    if (!ending.test_and_set()) {
+        itimerval end = {};
+        end.it_value.tv_usec = endMicroseconds;
+        setitimer(ITIMER_REAL, &end, nullptr);
+    }
     errno = saved;
 }
 

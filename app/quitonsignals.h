@@ -15,8 +15,8 @@ class QCoreApplication;
 // call almost nothing of Qt. QuitOnSignals then has the application's loop
 // read the pipe and quit, at once if a signal came meanwhile. Work that holds
 // the loop (a paint of a long text, a wait on a clipboard that answers late)
-// does not hold the end: a second after the first signal the process ends
-// with exit code 0 wherever it is, since it keeps nothing that a close would
-// save.
+// does not hold the end: half a second after the first signal the process
+// ends with exit code 0 wherever it is, since it keeps nothing that a close
+// would save.
 void CatchQuitSignals();
 void QuitOnSignals(QCoreApplication& application);

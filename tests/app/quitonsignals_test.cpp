@@ -3,7 +3,7 @@
 // application's loop quits with exit code 0 on SIGTERM, SIGINT and SIGHUP,
 // whether the signal came before the loop ran or while it runs, and however
 // many came; a signal the process was started ignoring stays ignored; work
-// that never lets the loop run still ends a second after the signal.
+// that never lets the loop run still ends half a second after the signal.
 #include <gtest/gtest.h>
 
 #include <chrono>  // std::chrono::milliseconds
@@ -131,7 +131,7 @@ TEST(QuitOnSignals, SignalStartedIgnoredStaysIgnored)
 {
     CatchQuitSignals();
     for (int tenths = 0; tenths < 100; ++tenths) {
-        if (tenths % 5 == 0)
+        if (tenths % 2 == 0)
             raise(signal);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
