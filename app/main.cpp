@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <QApplication>
 
 #include "app/messagefilter.h"
@@ -6,6 +8,10 @@
 
 int main(int argc, char* argv[])
 {
+    CatchQuitSignals();
+    // The test of signals at the start sends them from this line on.
+    if (qEnvironmentVariableIsSet("FUNCGRAPH_SAY_MAIN"))
+        std::fputs("main\n", stderr);
     HoldStartMessages(argc, argv);
     QApplication application(argc, argv);
     ReleaseStartMessages();

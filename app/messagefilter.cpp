@@ -31,6 +31,8 @@ struct DroppedWarning {
 
 constexpr DroppedWarning droppedWarnings[] = {
     {"OpenType support missing for", ""},
+    {"Unable to allocate space for place-holder glyph", ""},
+    {"QWidgetLineControl::setSelection: Invalid start position", ""},
     {"QStandardPaths: XDG_RUNTIME_DIR not set", ""},
     {"QSpiApplication::keyEventError", "org.freedesktop.DBus.Error.Disconnected"},
     {"QSpiApplication::keyEventError", "org.freedesktop.DBus.Error.NoReply"},

@@ -10,6 +10,13 @@
 // - a letter of a script that the field's font has no OpenType tables for
 //   (Syriac, Thaana, Devanagari, ...) makes Qt warn once for every face it
 //   tries, while the field goes on showing the text;
+// - a text of some hundred million characters is more than Qt lays out in
+//   one line: it warns that it has no room for a glyph at every paint of the
+//   field, the caret's blink included, while the field keeps the whole text;
+// - Qt's field checks where a selection starts against its text, then has
+//   the input method commit what it was composing, and checks again: when
+//   the commit has shortened the text, it warns and leaves the selection as
+//   it was (the program's own calls would warn as QLineEdit, and still do);
 // - a start outside a login session (su, a container, a chroot) has no
 //   XDG_RUNTIME_DIR, and Qt says which folder it takes instead;
 // - once the accessibility bus has gone or its registry hangs, every key

@@ -71,6 +71,12 @@ void MessageFilterTest::plumbingWarningsAreDropped_data()
     QTest::newRow("no runtime directory")
         << false << "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'"
         << true;
+    QTest::newRow("a text too long to lay out")
+        << false << "Unable to allocate space for place-holder glyph" << true;
+    QTest::newRow("a selection past a commit of the input method")
+        << false << "QWidgetLineControl::setSelection: Invalid start position" << true;
+    QTest::newRow("a selection of the program's past the text")
+        << false << "QLineEdit::setSelection: Invalid start position (7)" << false;
     QTest::newRow("bus gone, at a key") << false << disconnected << true;
     QTest::newRow("registry hangs, at a key") << false << noReply << true;
     QTest::newRow("the bus refuses, at a key")
