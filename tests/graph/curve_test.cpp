@@ -217,8 +217,12 @@ void CurveTest::sameAsPlainDrawing_data()
 // StrokeOutline, whose pixels are not Qt's.
 void CurveTest::sameAsPlainDrawing()
 {
-    if (!curvePen.DrawnAsPlainLine(QTransform()))
-        QSKIP("the curve is StrokeOutline's: weight_test and dpi_test judge its ink");
+    // QSKIP's one-argument form trips clang's pedantic variadic-macro warning.
+    if (!curvePen.DrawnAsPlainLine(QTransform())) {
+        QTest::qSkip("the curve is StrokeOutline's: weight_test and dpi_test judge its ink",
+                     __FILE__, __LINE__);
+        return;
+    }
     QFETCH(QByteArray, text);
     QFETCH(int, imageWidth);
     QFETCH(int, imagePlotHeight);
