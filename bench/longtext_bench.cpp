@@ -104,7 +104,7 @@ void BM_LongText(benchmark::State& state)
     Plotwin ours;
     ours.resize(windowSize);
     Bare bare(ours);
-    for (QLineEdit* field : {&ours.expression, &bare.field}) {
+    for (QLineEdit* field : {static_cast<QLineEdit*>(&ours.expression), &bare.field}) {
         field->setText(text);
         field->setCursorPosition(2);
         field->window()->show();
@@ -142,7 +142,7 @@ void BM_LongPaste(benchmark::State& state)
     Plotwin ours;
     ours.resize(windowSize);
     Bare bare(ours);
-    for (QLineEdit* field : {&ours.expression, &bare.field}) {
+    for (QLineEdit* field : {static_cast<QLineEdit*>(&ours.expression), &bare.field}) {
         field->setText(texts[1]);
         field->window()->show();
     }

@@ -22,6 +22,7 @@
 #include "app/runapplication.h"
 #include "app/windowdescription.h"
 #include "graph/paint.h"
+#include "graph/plotframe.h"
 #include "tests/keeponfailure.h"
 
 namespace {
@@ -99,13 +100,6 @@ int FrameWidth(const QLineEdit& field)
     QStyleOptionFrame option;
     option.initFrom(&field);
     return field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
-}
-
-// Where the plot begins: as far from the top as the field's text area, the
-// text's height plus 4, is high, so inside the field's lower frame.
-int PlotTop(const QLineEdit& field)
-{
-    return TextHeight(field) + 4;
 }
 
 // What the window shows on the screen, read back from its backing store.
@@ -329,7 +323,7 @@ void PlotwinTest::showsPaintsPictureAtEveryHeight()
         expected.fill(Qt::magenta);
         {
             QPainter painter(&expected);
-            Paint(painter, size, PlotTop(shown->expression), text);
+            Paint(painter, MakePlotFrame(size, shown->expression.ContentHeight()), text);
         }
         const int below = std::min(shown->expression.height(), size.height());
         const QRect plot(0, below, size.width(), size.height() - below);
@@ -530,7 +524,8 @@ void PlotwinTest::keepsLongPastesWhole()
     QImage expected(window->size(), QImage::Format_RGB32);
     {
         QPainter painter(&expected);
-        Paint(painter, window->size(), PlotTop(window->expression), plotted.constData());
+        Paint(painter, MakePlotFrame(window->size(), window->expression.ContentHeight()),
+              QString::fromLatin1(plotted));
     }
     const QRect plot(0, window->expression.height(), window->width(),
                      window->height() - window->expression.height());

@@ -9,6 +9,7 @@
 #include "expr/evaluate.h"
 #include "graph/clip.h"
 #include "graph/paint.h"
+#include "graph/plotframe.h"
 #include "render.h"
 
 Q_DECLARE_METATYPE(QPointF)
@@ -158,7 +159,7 @@ void CurveTest::zeroWidthCanvasPaintsNothing()
     image.fill(Qt::red);
     {
         QPainter painter(&image);
-        Paint(painter, QSize(0, image.height()), fieldHeight, "1");
+        Paint(painter, MakePlotFrame(QSize(0, image.height()), fieldHeight), "1");
     }
     const KeepOnFailure keep(image);
     for (int y = 0; y < image.height(); ++y)

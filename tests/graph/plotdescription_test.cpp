@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+#include "graph/plotframe.h"
 #include "graph/plotsampling.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST(PlotDescription, Sentences)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(PlotSampling().Description(c.canvas, 23, c.text).toStdString(), c.want);
+        EXPECT_EQ(PlotSampling().Description(MakePlotFrame(c.canvas, 23), c.text).toStdString(), c.want);
     }
 }
 
