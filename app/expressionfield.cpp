@@ -76,14 +76,16 @@ void ExpressionField::mouseReleaseEvent(QMouseEvent* event)
     Paste(QClipboard::Selection);
 }
 
-// Qt's standard menu, whose Paste pastes as the keys do.
+// Qt's standard menu, whose Paste, named in Qt's own words for the user's
+// language, pastes as the keys do.
 void ExpressionField::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, this, &QLineEdit::paste);
-        connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-    }
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

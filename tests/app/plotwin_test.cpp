@@ -1,6 +1,6 @@
 // The window on Qt's offscreen platform: its settings, the field's place, and
 // which edits of the field repaint the whole window.
-#include <algorithm>  // std::min
+#include <algorithm>  // std::find_if, std::min, std::reverse
 #include <cmath>  // std::ceil, std::floor
 #include <initializer_list>
 #include <memory>
@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
@@ -126,7 +128,49 @@ std::unique_ptr<Plotwin> Opened(QSize size, int fontPixels)
     return window;
 }
 
+// The roads a paste comes by.
+enum class Road {
+    // Ctrl+V.
+    keys,
+    // The context menu's Paste.
+    menu,
+    // Qt's own paste slot, which no event tells of beforehand: the history is
+    // bounded after the edit.
+    slot,
+};
+
+// Pastes what the clipboard holds into field by road.
+void Paste(QLineEdit& field, Road road)
+{
+    switch (road) {
+    case Road::keys:
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Road::menu: {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                field.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        // Qt's own words, in the tests' C locale.
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+            return action->text().startsWith(QStringLiteral("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case Road::slot:
+        field.paste();
+        break;
+    }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Road)
 
 class PlotwinTest : public QObject {
     Q_OBJECT
@@ -264,14 +308,16 @@ void PlotwinTest::fieldAcrossTheTop_data()
 
 // Whatever the window's size, the field spans its width at the top, as high
 // as its font's text plus 4 plus the style's frame above and below: a window
-// lower than the field cuts it off.
+// lower than the field cuts it off. The plot begins at the text plus 4, the
+// field's content height, which the other tests read.
 void PlotwinTest::fieldAcrossTheTop()
 {
     QFETCH(QSize, size);
     for (int pixels : {0, 9, 13, 31}) {
         const std::unique_ptr<Plotwin> shown = Opened(size, pixels);
-        const QLineEdit& field = shown->expression;
+        const ExpressionField& field = shown->expression;
         QCOMPARE(shown->size(), size);
+        QCOMPARE(field.ContentHeight(), TextHeight(field) + 4);
         const int height = TextHeight(field) + 4 + 2 * FrameWidth(field);
         QCOMPARE(field.geometry(), QRect(0, 0, size.width(), height));
     }
@@ -582,53 +628,57 @@ void PlotwinTest::undoesPastEdits_data()
     QTest::addColumn<QStringList>("pastes");
     // Each over the whole text, not after it.
     QTest::addColumn<bool>("overAll");
-    // Through the field's context menu, which calls its paste(), instead of
-    // Ctrl+V: the field's own slot, which no event tells of beforehand.
-    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<Road>("road");
     // The texts that undo after undo gives back, down to where it can go
     // no further.
     QTest::addColumn<QStringList>("undone");
     // Longer than the budget of past edits beyond twice the text.
     const QString c = QString(70'000, 'c'), d = QString(70'000, 'd');
-    for (const bool fromMenu : {false, true}) {
-        const char* how = fromMenu ? ", from the menu" : "";
+    const std::pair<Road, const char*> roads[] = {
+        {Road::keys, ""}, {Road::menu, ", from the menu"}, {Road::slot, ", by Qt's slot"}};
+    for (const auto& [road, how] : roads) {
         QTest::addRow("short ones, all the way back%s", how)
-            << QStringList{"x", "+1", "*2"} << false << fromMenu << QStringList{"x+1", "x", ""};
+            << QStringList{"x", "+1", "*2"} << false << road << QStringList{"x+1", "x", ""};
         QTest::addRow("long ones after each other%s", how)
-            << QStringList{c, d, "+1"} << false << fromMenu << QStringList{c + d, c, ""};
+            << QStringList{c, d, "+1"} << false << road << QStringList{c + d, c, ""};
         QTest::addRow("a long one over a short one%s", how)
-            << QStringList{"x", c} << true << fromMenu << QStringList{"x", ""};
+            << QStringList{"x", c} << true << road << QStringList{"x", ""};
         QTest::addRow("a long one over a long one%s", how)
-            << QStringList{c, d} << true << fromMenu << QStringList{c};
+            << QStringList{c, d} << true << road << QStringList{c};
         QTest::addRow("a short one over those%s", how)
-            << QStringList{c, d, "+1"} << true << fromMenu << QStringList{d};
+            << QStringList{c, d, "+1"} << true << road << QStringList{d};
     }
 }
 
 // Pastes one after another, each one repaint and one step to undo, as far
 // back as the history's budget lets it keep them; the last is always there
-// to undo and redo.
+// to undo and redo. The text after every paste, undo and redo is the one
+// the steps make.
 void PlotwinTest::undoesPastEdits()
 {
     QFETCH(QStringList, pastes);
     QFETCH(bool, overAll);
-    QFETCH(bool, fromMenu);
+    QFETCH(Road, road);
     QFETCH(QStringList, undone);
     QLineEdit& field = window->expression;
     for (const QString& text : pastes) {
+        const QString expected = overAll ? text : field.text() + text;
         QGuiApplication::clipboard()->setText(text);
         if (overAll)
             field.selectAll();
         paints.count = 0;
-        if (fromMenu)
-            field.paste();
-        else
-            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        Paste(field, road);
         Deliver();
         // Starting the history afresh is no edit of its own.
         QCOMPARE(paints.count, 1);
+        QCOMPARE(field.text().size(), expected.size());
+        QVERIFY(field.text() == expected);
     }
-    const QString last = field.text();
+    // What redo gives back, from the last text undone to the last paste.
+    QStringList redone = undone;
+    redone.removeLast();
+    std::reverse(redone.begin(), redone.end());
+    redone << field.text();
     for (const QString& text : undone) {
         QVERIFY(field.isUndoAvailable());
         field.undo();
@@ -637,9 +687,13 @@ void PlotwinTest::undoesPastEdits()
         QVERIFY(field.text() == text);
     }
     QVERIFY(!field.isUndoAvailable());
-    while (field.isRedoAvailable())
+    for (const QString& text : redone) {
+        QVERIFY(field.isRedoAvailable());
         field.redo();
-    QVERIFY(field.text() == last);
+        QCOMPARE(field.text().size(), text.size());
+        QVERIFY(field.text() == text);
+    }
+    QVERIFY(!field.isRedoAvailable());
 }
 
 // A text ten million characters long, nested far deeper than the evaluator
