@@ -25,6 +25,7 @@
 #include "app/windowdescription.h"
 #include "graph/paint.h"
 #include "graph/plotframe.h"
+#include "graph/plotsampling.h"
 #include "tests/keeponfailure.h"
 
 namespace {
@@ -191,6 +192,7 @@ private slots:
     void resizeRepaintsWholeWindow();
     void showsPaintsPictureAtEveryHeight_data();
     void showsPaintsPictureAtEveryHeight();
+    void describesThePaintedFrame();
     void fieldRepaintsAsWholeOnes_data();
     void fieldRepaintsAsWholeOnes();
     void underTheFieldOnlyItsCornersArePainted_data();
@@ -377,6 +379,37 @@ void PlotwinTest::showsPaintsPictureAtEveryHeight()
                                  QStringLiteral("_%1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(picture.size(), size);
         QCOMPARE(picture.copy(plot), expected.copy(plot));
+    }
+}
+
+// What a reader hears tells of the frame the window paints: at every window
+// height from 100 to 1,200, in fonts of several sizes (so fields of several
+// heights), the description is PlotDescription of the frame whose picture
+// the window shows.
+void PlotwinTest::describesThePaintedFrame()
+{
+    const QString text = QStringLiteral("sin x + cos(2*x)/2");
+    for (const int fontPixels : {0, 9, 31}) {
+        const std::unique_ptr<Plotwin> shown = Opened(QSize(101, 100), fontPixels);
+        shown->expression.setText(text);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(shown.get());
+        for (int height = 100; height <= 1200; ++height) {
+            const QSize size(101, height);
+            shown->resize(size);
+            Deliver();
+            const PlotFrame frame = MakePlotFrame(size, shown->expression.ContentHeight());
+            QImage painted(size, QImage::Format_RGB32);
+            {
+                QPainter painter(&painted);
+                Paint(painter, frame, text);
+            }
+            const int below = shown->expression.height();
+            const QRect plot(0, below, size.width(), size.height() - below);
+            QVERIFY2(Shown(*shown).copy(plot) == painted.copy(plot),
+                     qPrintable(QString("%1 px, height %2").arg(fontPixels).arg(height)));
+            QCOMPARE(window->text(QAccessible::Description),
+                     PlotSampling().Description(frame, text));
+        }
     }
 }
 
