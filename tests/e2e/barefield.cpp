@@ -1,4 +1,4 @@
-// Qt's own field in a window of its own, placed as the program's field, with
+// Qt's own field in a window of its own, titled and placed as the program's, with
 // the same maximum length and drag: what the paste and drop tests and the
 // paste benchmark compare the program with.
 #include <limits>
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Bare field"));
+    window.setWindowTitle(QStringLiteral("Graph of a function"));
     window.resize(window.screen()->availableSize() * 2 / 3);
     QLineEdit field(&window);
     field.setMaxLength(std::numeric_limits<int>::max());
