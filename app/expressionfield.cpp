@@ -1,5 +1,6 @@
 #include "app/expressionfield.h"
 
+#include <cstdlib>  // std::free, std::malloc
 #include <limits>
 
 #include <QAction>
@@ -12,6 +13,28 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
+
+namespace {
+
+// What a character of the field's text takes at the most, with a margin over
+// what was measured: its two bytes, the copy Qt lays out, the layout, the
+// undo history's record of it, and the UTF-8 copy that a paint evaluates.
+constexpr std::size_t roomPerCharacter = 100;
+
+// Whether the address space has room for a text of length characters in the
+// field: asked for at once and given back untouched, which costs address
+// space for a moment and no memory. Without the room a huge paste would be
+// taken and the program would abort at the next allocation that fails.
+bool RoomFor(qsizetype length)
+{
+    if (length == 0)
+        return true;
+    void* room = std::malloc(std::size_t(length) * roomPerCharacter);
+    std::free(room);
+    return room != nullptr;
+}
+
+}  // namespace
 
 ExpressionField::ExpressionField(QWidget* parent) : QLineEdit(parent), budget(*this)
 {
@@ -95,6 +118,10 @@ void ExpressionField::contextMenuEvent(QContextMenuEvent* event)
 void ExpressionField::dropEvent(QDropEvent* event)
 {
     const QString dropped = event->mimeData()->text();
+    if (!dropped.isNull() && !RoomFor(text().size() + dropped.size())) {
+        event->ignore();
+        return;
+    }
     QMimeData once;
     if (!dropped.isNull()) {
         budget.Coming(0, dropped.size());
@@ -110,11 +137,12 @@ void ExpressionField::dropEvent(QDropEvent* event)
 
 // What Qt's field does with the text of a paste, read once: a paste of
 // nothing over no selection is no edit, and every other is an undo step of
-// its own.
+// its own. One that leaves the field a text without room is none either.
 void ExpressionField::Paste(QClipboard::Mode mode)
 {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.isEmpty() && !hasSelectedText())
+    if ((pasted.isEmpty() && !hasSelectedText())
+        || !RoomFor(text().size() - selectionLength() + pasted.size()))
         return;
     budget.Coming(selectionLength(), pasted.size());
     // Removing the selection ends the step under way by itself.
