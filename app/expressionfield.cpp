@@ -29,7 +29,9 @@ bool RoomFor(qsizetype length)
 {
     if (length == 0)
         return true;
-    void* room = std::malloc(std::size_t(length) * roomPerCharacter);
+    // A compiler may drop an allocation that nothing reads, taking its
+    // success for granted; a volatile pointer is read.
+    void* volatile room = std::malloc(std::size_t(length) * roomPerCharacter);
     std::free(room);
     return room != nullptr;
 }
@@ -118,12 +120,12 @@ void ExpressionField::contextMenuEvent(QContextMenuEvent* event)
 void ExpressionField::dropEvent(QDropEvent* event)
 {
     const QString dropped = event->mimeData()->text();
-    if (!dropped.isNull() && !RoomFor(text().size() + dropped.size())) {
-        event->ignore();
-        return;
-    }
     QMimeData once;
     if (!dropped.isNull()) {
+        if (!RoomFor(text().size() + dropped.size())) {
+            event->ignore();
+            return;
+        }
         budget.Coming(0, dropped.size());
         once.setText(dropped);
     }
