@@ -22,7 +22,8 @@ const QString& PlotSampling::Description(const PlotFrame& frame, const QString& 
     return description;
 }
 
-// The canvas, the band under the field included, sets every column's x.
+// The frame follows from its canvas, whose rectangle holds its size and the
+// field's height above the plot.
 void PlotSampling::Keep(const PlotFrame& frame, const QString& text)
 {
     if (kept && frame.canvas == keptCanvas && keptText == text)
