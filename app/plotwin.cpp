@@ -1,34 +1,19 @@
 #include "app/plotwin.h"
 
-#include <limits>
-
-#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include "app/seenthrough.h"
-#include "app/undobudget.h"
 #include "app/windowdescription.h"
 #include "graph/paint.h"
-#include "graph/plotsampling.h"
+#include "graph/plotframe.h"
 
 Plotwin::Plotwin() : expression(this)
 {
-    description = new WindowDescription(this, [this] {
-        return sampling.Description(size(), FieldContentHeight(),
-                                    expression.text().toUtf8().constData());
-    });
+    description = new WindowDescription(
+        this, [this] { return sampling.Description(Frame(QRegion()), expression.text()); });
     setWindowTitle(QStringLiteral("Graph of a function"));
-    expression.setAccessibleName(QStringLiteral("Expression in x"));
-    // Qt's default would cut a longer paste off without a word.
-    expression.setMaxLength(std::numeric_limits<int>::max());
-    // Selected text can be dragged with the mouse, within the field or out
-    // of it; Qt's field copies it, with Ctrl or without.
-    expression.setDragEnabled(true);
-    new UndoBudget(expression);
     // 80 by 20 pixels is the smallest client area the window has ever had:
     // the default floor of the window class it was first designed for. Qt's
     // own floor would let it shrink to a single pixel.
@@ -45,19 +30,9 @@ Plotwin::Plotwin() : expression(this)
     expression.setFocus();
 }
 
-int Plotwin::FieldContentHeight() const
+PlotFrame Plotwin::Frame(const QRegion& dirty) const
 {
-    const QFontMetrics metrics = expression.fontMetrics();
-    return metrics.ascent() + metrics.descent() + 4;
-}
-
-int Plotwin::FieldStandardHeight() const
-{
-    QStyleOptionFrame option;
-    option.initFrom(&expression);
-    const int frame = expression.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
-                                                      &expression);
-    return FieldContentHeight() + 2 * frame;
+    return MakePlotFrame(size(), expression.ContentHeight(), dirty);
 }
 
 // The caret's blink and every move of the caret or the selection ask for
@@ -75,15 +50,14 @@ void Plotwin::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setClipRegion(dirty);
-    const QByteArray text = expression.text().toUtf8();
     if (description->Listened())
-        Paint(painter, size(), FieldContentHeight(), text.constData(), dirty, sampling);
+        Paint(painter, Frame(dirty), expression.text(), sampling);
     else
-        Paint(painter, size(), FieldContentHeight(), text.constData(), dirty);
+        Paint(painter, Frame(dirty), expression.text());
 }
 
 // A window lower than the field cuts the field off instead of shrinking it.
 void Plotwin::resizeEvent(QResizeEvent*)
 {
-    expression.setGeometry(0, 0, width(), FieldStandardHeight());
+    expression.setGeometry(0, 0, width(), expression.StandardHeight());
 }

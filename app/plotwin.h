@@ -2,12 +2,13 @@
 // of its text below.
 #pragma once
 
-#include <QLineEdit>
 #include <QWidget>
 
+#include "app/expressionfield.h"
 #include "graph/plotsampling.h"
 
 class WindowDescription;
+struct PlotFrame;
 
 class Plotwin : public QWidget {
 public:
@@ -15,18 +16,17 @@ public:
 
     // The expression in x as typed; every change of its text repaints the
     // whole window.
-    QLineEdit expression;
-
-    // The field's height inside its frame: where the plot begins.
-    int FieldContentHeight() const;
+    ExpressionField expression;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The field's outer height, frame included.
-    int FieldStandardHeight() const;
+    // What a paint of dirty draws in, and what the description tells of:
+    // the window's size, with the plot beginning at the field's content
+    // height.
+    PlotFrame Frame(const QRegion& dirty) const;
 
     // What a screen reader is told of the plot, made from the values the
     // paint draws while one listens.

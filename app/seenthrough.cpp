@@ -3,29 +3,20 @@
 #include <cmath>  // std::ceil, std::floor
 
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-namespace {
+#include "app/expressionfield.h"
 
-// The field fills in the style option of its panel for subclasses only.
-struct PanelOption : QLineEdit {
-    static QStyleOptionFrame Of(const QLineEdit& field)
-    {
-        QStyleOptionFrame option;
-        (field.*&PanelOption::initStyleOption)(&option);
-        return option;
-    }
-};
+namespace {
 
 // The field's panel where it meets box, on an image from the field's corner
 // to the far corner of box, at the field's device pixel ratio: its device
 // pixels lie where the field's own do.
-QImage Panel(const QLineEdit& field, const QRect& box, qreal ratio)
+QImage Panel(const ExpressionField& field, const QRect& box, qreal ratio)
 {
-    const QStyleOptionFrame option = PanelOption::Of(field);
+    const QStyleOptionFrame option = field.PanelOption();
     const QSize reach(box.right() + 1, box.bottom() + 1);
     QImage panel((QSizeF(reach) * ratio).toSize() + QSize(1, 1),
                  QImage::Format_ARGB32_Premultiplied);
@@ -39,7 +30,7 @@ QImage Panel(const QLineEdit& field, const QRect& box, qreal ratio)
 
 }  // namespace
 
-QRegion SeenThrough(const QLineEdit& field, const QRect& box)
+QRegion SeenThrough(const ExpressionField& field, const QRect& box)
 {
     const QRect within = box & field.rect();
     if (within.isEmpty())

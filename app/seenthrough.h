@@ -5,10 +5,10 @@
 #include <QRect>
 #include <QRegion>
 
-class QLineEdit;
+class ExpressionField;
 
 // The pixels of box, in the field's coordinates, where the field's panel,
 // which it paints first, leaves some of what lies under it to show: its
 // frame's rounded corners, in most styles. Everything the field paints later
 // lies over the panel, so the rest of box is covered whatever the text.
-QRegion SeenThrough(const QLineEdit& field, const QRect& box);
+QRegion SeenThrough(const ExpressionField& field, const QRect& box);

@@ -2,13 +2,8 @@
 
 #include <algorithm>  // std::max, std::min
 
-#include <QClipboard>
-#include <QDropEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
-#include <QMimeData>
 
 namespace {
 
@@ -33,15 +28,13 @@ Change Between(const QString& before, const QString& after)
 
 }  // namespace
 
-UndoBudget::UndoBudget(QLineEdit& watched)
-    : QObject(&watched), field(watched), previous(watched.text())
+UndoBudget::UndoBudget(QLineEdit& bounded) : field(bounded), previous(bounded.text())
 {
     connect(&field, &QLineEdit::textEdited, this, &UndoBudget::Edited);
     connect(&field, &QLineEdit::textChanged, this, &UndoBudget::Changed);
     // Qt tells of the selection an edit removed only after the edit.
     connect(&field, &QLineEdit::selectionChanged, this,
             [this] { selected = field.selectionLength(); });
-    field.installEventFilter(this);
 }
 
 void UndoBudget::Edited(const QString& text)
@@ -80,47 +73,25 @@ bool UndoBudget::Beyond(qsizetype history, qsizetype before, qsizetype after)
     return history > budget + 2 * std::max(before, after);
 }
 
-// What the event is about to remove and insert, as far as it can be told
-// beforehand: a paste, a drop (which leaves the selection be), a key that
-// replaces the selection; nothing for any other.
-UndoBudget::Edit UndoBudget::Coming(QEvent* event) const
-{
-    if (event->type() == QEvent::Drop)
-        return {0, static_cast<QDropEvent*>(event)->mimeData()->text().size()};
-    if (event->type() != QEvent::KeyPress)
-        return {};
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Paste))
-        return {selected, QGuiApplication::clipboard()->text().size()};
-    const bool typed = !key->text().isEmpty() && key->text()[0].isPrint();
-    const bool erases = key->matches(QKeySequence::Cut) || key->key() == Qt::Key_Delete
-                        || key->key() == Qt::Key_Backspace;
-    if (selected && (typed || erases))
-        return {selected, typed ? 1 : 0};
-    return {};
-}
-
 // An edit that will take the history beyond its budget empties it first: the
 // text set again as it stands is not laid out again, while a restart after
 // the edit lays out the text before it and the text after it (bench
 // BM_LongPaste).
-bool UndoBudget::eventFilter(QObject*, QEvent* event)
+void UndoBudget::Coming(qsizetype removed, qsizetype inserted)
 {
-    const Edit coming = Coming(event);
     const qsizetype length = field.text().size();
-    if (recorded && coming.removed + coming.inserted
-        && Beyond(recorded + coming.removed + coming.inserted, length,
-                  length - coming.removed + coming.inserted))
+    if (recorded && removed + inserted
+        && Beyond(recorded + removed + inserted, length, length - removed + inserted))
         KeepingSelection([this] {
             field.setText(field.text());
             recorded = 0;
         });
-    return false;
 }
 
 // Setting the text empties the history; the edit made again is then all it
 // holds, and its undo gives back the text before it. For the edits that
-// come by other roads: the field's context menu, the middle button.
+// nothing tells of beforehand: the context menu's Cut and Delete, a drag
+// moved out of the field, an input method's text.
 void UndoBudget::Restart(const QString& before, const QString& after)
 {
     if (field.text() != after)

@@ -18,22 +18,17 @@ class UndoBudget : public QObject {
 public:
     static constexpr qsizetype budget = qsizetype(1) << 16;
 
-    // Owned by the field, as its child.
-    explicit UndoBudget(QLineEdit& watched);
+    // Kept by the field it bounds, as a member.
+    explicit UndoBudget(QLineEdit& bounded);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The field is about to remove this many characters of its text and
+    // insert this many.
+    void Coming(qsizetype removed, qsizetype inserted);
 
 private:
     void Edited(const QString& text);
     void Changed(const QString& text);
-    // How much an edit removes from the text and inserts into it.
-    struct Edit {
-        qsizetype removed = 0, inserted = 0;
-    };
-
     static bool Beyond(qsizetype history, qsizetype before, qsizetype after);
-    Edit Coming(QEvent* event) const;
     void Restart(const QString& before, const QString& after);
     template <typename Action>
     void KeepingSelection(Action edit);

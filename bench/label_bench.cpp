@@ -99,7 +99,7 @@ Clock::duration TimedPaint(QImage& canvas)
 {
     const auto start = Clock::now();
     QPainter painter(&canvas);
-    Paint(painter, canvas.size(), fieldHeight, "x");
+    Paint(painter, MakePlotFrame(canvas.size(), fieldHeight), "x");
     painter.end();
     return Clock::now() - start;
 }

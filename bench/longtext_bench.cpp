@@ -6,6 +6,7 @@
 
 #include <malloc.h>  // mallinfo2: the bytes in use
 
+#include <initializer_list>
 #include <limits>
 #include <memory>
 
@@ -104,7 +105,7 @@ void BM_LongText(benchmark::State& state)
     Plotwin ours;
     ours.resize(windowSize);
     Bare bare(ours);
-    for (QLineEdit* field : {&ours.expression, &bare.field}) {
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{&ours.expression, &bare.field}) {
         field->setText(text);
         field->setCursorPosition(2);
         field->window()->show();
@@ -142,7 +143,7 @@ void BM_LongPaste(benchmark::State& state)
     Plotwin ours;
     ours.resize(windowSize);
     Bare bare(ours);
-    for (QLineEdit* field : {&ours.expression, &bare.field}) {
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{&ours.expression, &bare.field}) {
         field->setText(texts[1]);
         field->window()->show();
     }

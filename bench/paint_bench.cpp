@@ -13,6 +13,7 @@
 #include "clock.h"
 #include "graph/paint.h"
 #include "graph/curvepen.h"
+#include "graph/plotframe.h"
 #include "graph/strokeoutline.h"
 #include "recorder.h"
 #include "tests/fieldheight.h"
@@ -36,7 +37,7 @@ void Fill(QImage& canvas)
 void PaintWhole(QImage& canvas, const char* text)
 {
     QPainter painter(&canvas);
-    Paint(painter, canvas.size(), fieldHeight, text);
+    Paint(painter, MakePlotFrame(canvas.size(), fieldHeight), text);
 }
 
 // Total seconds of the two halves of a side-by-side benchmark.
@@ -93,7 +94,7 @@ void BM_CaretBlink(benchmark::State& state, const char* text)
     const auto blink = [&] {
         QPainter painter(&canvas);
         painter.setClipRegion(caret);
-        Paint(painter, canvas.size(), fieldHeight, text, caret);
+        Paint(painter, MakePlotFrame(canvas.size(), fieldHeight, caret), text);
     };
     const Halves halves = InTurns(state, blink, [&] { PaintWhole(canvas, text); });
     state.counters["blink/whole"] = halves.timed / halves.beside;
@@ -112,7 +113,7 @@ void BM_Ratio(benchmark::State& state, const char* text)
     const QSize logical = (QSizeF(scaled.size()) / ratio).toSize();
     const auto paintScaled = [&] {
         QPainter painter(&scaled);
-        Paint(painter, logical, fieldHeight, text);
+        Paint(painter, MakePlotFrame(logical, fieldHeight), text);
     };
     const Halves halves = InTurns(state, paintScaled, [&] { PaintWhole(one, text); });
     state.counters["r/1"] = halves.timed / halves.beside;
@@ -131,7 +132,7 @@ std::vector<Element> Record(QSize canvas, const char* text)
 {
     Recorder recorder(canvas);
     QPainter painter(&recorder);
-    Paint(painter, canvas, fieldHeight, text);
+    Paint(painter, MakePlotFrame(canvas, fieldHeight), text);
     painter.end();
     return recorder.Elements();
 }

@@ -4,7 +4,7 @@
 //
 // Input: width and height of the canvas (two bytes each, up to 320), the
 // ratio (one byte, 1 to 3), the number of the clip's rectangles (one byte, 1 to 4), four
-// bytes for each rectangle, then the text.
+// bytes for each rectangle, then the text, decoded from UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,8 +15,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QString>
 
 #include "graph/paint.h"
+#include "graph/plotframe.h"
 #include "tests/fieldheight.h"
 
 namespace {
@@ -79,7 +81,7 @@ QImage Render(const Case& c, const QRegion& dirty)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRegion(c.clip);
-    Paint(painter, c.canvas, fieldHeight, c.text.c_str(), dirty);
+    Paint(painter, MakePlotFrame(c.canvas, fieldHeight, dirty), QString::fromUtf8(c.text.c_str()));
     return image;
 }
 

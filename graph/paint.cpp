@@ -1,7 +1,8 @@
 #include "graph/paint.h"
 
+#include <QByteArray>
 #include <QPainter>
-#include <QRegion>
+#include <QString>
 
 #include "graph/axes.h"
 #include "graph/curve.h"
@@ -10,51 +11,46 @@
 #include "graph/samples.h"
 #include "graph/ticks.h"
 
-void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text)
-{
-    Paint(painter, canvas, fieldHeight, text, QRegion(QRect(QPoint(0, 0), canvas)));
-}
-
 namespace {
 
 // Whatever reads the curve's values, Samples of the frame or kept ones.
 template <typename MakeSamples>
-void PaintWith(QPainter& painter, QSize canvas, int fieldHeight, const QRegion& dirty,
-               MakeSamples samplesOf)
+void PaintWith(QPainter& painter, const PlotFrame& frame, MakeSamples samplesOf)
 {
+    const QRect whole = frame.canvas.toRect();
+    const int fieldHeight = -whole.top();
+    const QRect onCanvas = whole.translated(0, fieldHeight);
     painter.save();
     // Nothing lands beyond the canvas: not the curve, cut well outside it,
     // nor a stroke that reaches past its edge, as an axis beside a canvas 0
     // wide does once it is wider than a pixel.
-    painter.setClipRect(QRect(QPoint(0, 0), canvas), Qt::IntersectClip);
+    painter.setClipRect(onCanvas, Qt::IntersectClip);
     // Whole pixels either way; under a clip of several rectangles Qt's
     // antialiased fill would leave the canvas's last row a level short of white.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(0, 0), canvas), Qt::white);
+    painter.fillRect(onCanvas, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0, fieldHeight);
-    if (canvas.height() - fieldHeight >= 1) {
-        const PlotFrame frame = MakePlotFrame(canvas, fieldHeight, dirty);
+    if (whole.height() - fieldHeight >= 1) {
         DrawAxes(painter, frame);
         DrawTicks(painter, frame);
-        DrawCurve(painter, frame, samplesOf(frame));
+        DrawCurve(painter, frame, samplesOf());
     }
     painter.restore();
 }
 
 }  // namespace
 
-void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text,
-           const QRegion& dirty)
+void Paint(QPainter& painter, const PlotFrame& frame, const QString& text)
 {
-    PaintWith(painter, canvas, fieldHeight, dirty,
-              [text](const PlotFrame& frame) { return Samples(frame, text); });
+    QByteArray utf8;
+    PaintWith(painter, frame, [&] {
+        utf8 = text.toUtf8();
+        return Samples(frame, utf8.constData());
+    });
 }
 
-void Paint(QPainter& painter, QSize canvas, int fieldHeight, const char* text,
-           const QRegion& dirty, PlotSampling& sampling)
+void Paint(QPainter& painter, const PlotFrame& frame, const QString& text, PlotSampling& sampling)
 {
-    PaintWith(painter, canvas, fieldHeight, dirty, [&](const PlotFrame&) {
-        return Samples(sampling.Values(canvas, fieldHeight, text));
-    });
+    PaintWith(painter, frame, [&] { return Samples(sampling.Values(frame, text)); });
 }

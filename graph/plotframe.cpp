@@ -24,3 +24,8 @@ bool PlotFrame::Shows(const QRectF& box, double overhang) const
     return dirty.intersects(
         box.adjusted(-overhang, -overhang, overhang, overhang).toAlignedRect());
 }
+
+PlotFrame MakePlotFrame(QSize canvas, int fieldHeight)
+{
+    return MakePlotFrame(canvas, fieldHeight, QRect(QPoint(0, 0), canvas));
+}

@@ -25,3 +25,6 @@ struct PlotFrame {
 
 // dirty is in canvas coordinates, as a paint event gives it.
 PlotFrame MakePlotFrame(QSize canvas, int fieldHeight, const QRegion& dirty);
+
+// The frame of a paint of the whole canvas.
+PlotFrame MakePlotFrame(QSize canvas, int fieldHeight);

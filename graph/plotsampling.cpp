@@ -2,37 +2,38 @@
 
 #include <algorithm>  // std::max
 
-#include <QRegion>
+#include <QByteArray>
 
 #include "graph/plotdescription.h"
 #include "graph/plotframe.h"
 #include "graph/samples.h"
 
-const std::vector<double>& PlotSampling::Values(QSize canvas, int fieldHeight, const char* text)
+const std::vector<double>& PlotSampling::Values(const PlotFrame& frame, const QString& text)
 {
-    Keep(canvas, fieldHeight, text);
+    Keep(frame, text);
     return values;
 }
 
-const QString& PlotSampling::Description(QSize canvas, int fieldHeight, const char* text)
+const QString& PlotSampling::Description(const PlotFrame& frame, const QString& text)
 {
-    Keep(canvas, fieldHeight, text);
+    Keep(frame, text);
     if (description.isEmpty())
-        description = PlotDescription(MakePlotFrame(canvas, fieldHeight, QRegion()), values);
+        description = PlotDescription(frame, values);
     return description;
 }
 
-void PlotSampling::Keep(QSize canvas, int fieldHeight, const char* text)
+// The frame follows from its canvas, whose rectangle holds its size and the
+// field's height above the plot.
+void PlotSampling::Keep(const PlotFrame& frame, const QString& text)
 {
-    if (kept && canvas == keptCanvas && fieldHeight == keptFieldHeight && keptText == text)
+    if (kept && frame.canvas == keptCanvas && keptText == text)
         return;
-    const PlotFrame frame = MakePlotFrame(canvas, fieldHeight, QRegion());
-    const Samples samples(frame, text);
+    const QByteArray utf8 = text.toUtf8();
+    const Samples samples(frame, utf8.constData());
     values.resize(static_cast<std::size_t>(std::max(frame.w, 0)));
     for (int i = 0; i < frame.w; ++i)
         values[static_cast<std::size_t>(i)] = samples.At(i);
-    keptCanvas = canvas;
-    keptFieldHeight = fieldHeight;
+    keptCanvas = frame.canvas;
     keptText = text;
     kept = true;
     description.clear();

@@ -1,6 +1,6 @@
 // The window on Qt's offscreen platform: its settings, the field's place, and
 // which edits of the field repaint the whole window.
-#include <algorithm>  // std::min
+#include <algorithm>  // std::find_if, std::min, std::reverse
 #include <cmath>  // std::ceil, std::floor
 #include <initializer_list>
 #include <memory>
@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,6 +24,8 @@
 #include "app/runapplication.h"
 #include "app/windowdescription.h"
 #include "graph/paint.h"
+#include "graph/plotframe.h"
+#include "graph/plotsampling.h"
 #include "tests/keeponfailure.h"
 
 namespace {
@@ -101,13 +105,6 @@ int FrameWidth(const QLineEdit& field)
     return field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
 }
 
-// Where the plot begins: as far from the top as the field's text area, the
-// text's height plus 4, is high, so inside the field's lower frame.
-int PlotTop(const QLineEdit& field)
-{
-    return TextHeight(field) + 4;
-}
-
 // What the window shows on the screen, read back from its backing store.
 QImage Shown(QWidget& window)
 {
@@ -132,7 +129,49 @@ std::unique_ptr<Plotwin> Opened(QSize size, int fontPixels)
     return window;
 }
 
+// The roads a paste comes by.
+enum class Road {
+    // Ctrl+V.
+    keys,
+    // The context menu's Paste.
+    menu,
+    // Qt's own paste slot, which no event tells of beforehand: the history is
+    // bounded after the edit.
+    slot,
+};
+
+// Pastes what the clipboard holds into field by road.
+void Paste(QLineEdit& field, Road road)
+{
+    switch (road) {
+    case Road::keys:
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Road::menu: {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                field.mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(&field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        // Qt's own words, in the tests' C locale.
+        const QList<QAction*> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+            return action->text().startsWith(QStringLiteral("&Paste"));
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case Road::slot:
+        field.paste();
+        break;
+    }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Road)
 
 class PlotwinTest : public QObject {
     Q_OBJECT
@@ -153,6 +192,7 @@ private slots:
     void resizeRepaintsWholeWindow();
     void showsPaintsPictureAtEveryHeight_data();
     void showsPaintsPictureAtEveryHeight();
+    void describesThePaintedFrame();
     void fieldRepaintsAsWholeOnes_data();
     void fieldRepaintsAsWholeOnes();
     void underTheFieldOnlyItsCornersArePainted_data();
@@ -270,14 +310,16 @@ void PlotwinTest::fieldAcrossTheTop_data()
 
 // Whatever the window's size, the field spans its width at the top, as high
 // as its font's text plus 4 plus the style's frame above and below: a window
-// lower than the field cuts it off.
+// lower than the field cuts it off. The plot begins at the text plus 4, the
+// field's content height, which the other tests read.
 void PlotwinTest::fieldAcrossTheTop()
 {
     QFETCH(QSize, size);
     for (int pixels : {0, 9, 13, 31}) {
         const std::unique_ptr<Plotwin> shown = Opened(size, pixels);
-        const QLineEdit& field = shown->expression;
+        const ExpressionField& field = shown->expression;
         QCOMPARE(shown->size(), size);
+        QCOMPARE(field.ContentHeight(), TextHeight(field) + 4);
         const int height = TextHeight(field) + 4 + 2 * FrameWidth(field);
         QCOMPARE(field.geometry(), QRect(0, 0, size.width(), height));
     }
@@ -329,7 +371,7 @@ void PlotwinTest::showsPaintsPictureAtEveryHeight()
         expected.fill(Qt::magenta);
         {
             QPainter painter(&expected);
-            Paint(painter, size, PlotTop(shown->expression), text);
+            Paint(painter, MakePlotFrame(size, shown->expression.ContentHeight()), text);
         }
         const int below = std::min(shown->expression.height(), size.height());
         const QRect plot(0, below, size.width(), size.height() - below);
@@ -337,6 +379,37 @@ void PlotwinTest::showsPaintsPictureAtEveryHeight()
                                  QStringLiteral("_%1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(picture.size(), size);
         QCOMPARE(picture.copy(plot), expected.copy(plot));
+    }
+}
+
+// What a reader hears tells of the frame the window paints: at every window
+// height from 100 to 1,200, in fonts of several sizes (so fields of several
+// heights), the description is PlotDescription of the frame whose picture
+// the window shows.
+void PlotwinTest::describesThePaintedFrame()
+{
+    const QString text = QStringLiteral("sin x + cos(2*x)/2");
+    for (const int fontPixels : {0, 9, 31}) {
+        const std::unique_ptr<Plotwin> shown = Opened(QSize(101, 100), fontPixels);
+        shown->expression.setText(text);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(shown.get());
+        for (int height = 100; height <= 1200; ++height) {
+            const QSize size(101, height);
+            shown->resize(size);
+            Deliver();
+            const PlotFrame frame = MakePlotFrame(size, shown->expression.ContentHeight());
+            QImage painted(size, QImage::Format_RGB32);
+            {
+                QPainter painter(&painted);
+                Paint(painter, frame, text);
+            }
+            const int below = shown->expression.height();
+            const QRect plot(0, below, size.width(), size.height() - below);
+            QVERIFY2(Shown(*shown).copy(plot) == painted.copy(plot),
+                     qPrintable(QString("%1 px, height %2").arg(fontPixels).arg(height)));
+            QCOMPARE(window->text(QAccessible::Description),
+                     PlotSampling().Description(frame, text));
+        }
     }
 }
 
@@ -530,7 +603,8 @@ void PlotwinTest::keepsLongPastesWhole()
     QImage expected(window->size(), QImage::Format_RGB32);
     {
         QPainter painter(&expected);
-        Paint(painter, window->size(), PlotTop(window->expression), plotted.constData());
+        Paint(painter, MakePlotFrame(window->size(), window->expression.ContentHeight()),
+              QString::fromLatin1(plotted));
     }
     const QRect plot(0, window->expression.height(), window->width(),
                      window->height() - window->expression.height());
@@ -587,53 +661,57 @@ void PlotwinTest::undoesPastEdits_data()
     QTest::addColumn<QStringList>("pastes");
     // Each over the whole text, not after it.
     QTest::addColumn<bool>("overAll");
-    // Through the field's context menu, which calls its paste(), instead of
-    // Ctrl+V: the field's own slot, which no event tells of beforehand.
-    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<Road>("road");
     // The texts that undo after undo gives back, down to where it can go
     // no further.
     QTest::addColumn<QStringList>("undone");
     // Longer than the budget of past edits beyond twice the text.
     const QString c = QString(70'000, 'c'), d = QString(70'000, 'd');
-    for (const bool fromMenu : {false, true}) {
-        const char* how = fromMenu ? ", from the menu" : "";
+    const std::pair<Road, const char*> roads[] = {
+        {Road::keys, ""}, {Road::menu, ", from the menu"}, {Road::slot, ", by Qt's slot"}};
+    for (const auto& [road, how] : roads) {
         QTest::addRow("short ones, all the way back%s", how)
-            << QStringList{"x", "+1", "*2"} << false << fromMenu << QStringList{"x+1", "x", ""};
+            << QStringList{"x", "+1", "*2"} << false << road << QStringList{"x+1", "x", ""};
         QTest::addRow("long ones after each other%s", how)
-            << QStringList{c, d, "+1"} << false << fromMenu << QStringList{c + d, c, ""};
+            << QStringList{c, d, "+1"} << false << road << QStringList{c + d, c, ""};
         QTest::addRow("a long one over a short one%s", how)
-            << QStringList{"x", c} << true << fromMenu << QStringList{"x", ""};
+            << QStringList{"x", c} << true << road << QStringList{"x", ""};
         QTest::addRow("a long one over a long one%s", how)
-            << QStringList{c, d} << true << fromMenu << QStringList{c};
+            << QStringList{c, d} << true << road << QStringList{c};
         QTest::addRow("a short one over those%s", how)
-            << QStringList{c, d, "+1"} << true << fromMenu << QStringList{d};
+            << QStringList{c, d, "+1"} << true << road << QStringList{d};
     }
 }
 
 // Pastes one after another, each one repaint and one step to undo, as far
 // back as the history's budget lets it keep them; the last is always there
-// to undo and redo.
+// to undo and redo. The text after every paste, undo and redo is the one
+// the steps make.
 void PlotwinTest::undoesPastEdits()
 {
     QFETCH(QStringList, pastes);
     QFETCH(bool, overAll);
-    QFETCH(bool, fromMenu);
+    QFETCH(Road, road);
     QFETCH(QStringList, undone);
     QLineEdit& field = window->expression;
     for (const QString& text : pastes) {
+        const QString expected = overAll ? text : field.text() + text;
         QGuiApplication::clipboard()->setText(text);
         if (overAll)
             field.selectAll();
         paints.count = 0;
-        if (fromMenu)
-            field.paste();
-        else
-            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        Paste(field, road);
         Deliver();
         // Starting the history afresh is no edit of its own.
         QCOMPARE(paints.count, 1);
+        QCOMPARE(field.text().size(), expected.size());
+        QVERIFY(field.text() == expected);
     }
-    const QString last = field.text();
+    // What redo gives back, from the last text undone to the last paste.
+    QStringList redone = undone;
+    redone.removeLast();
+    std::reverse(redone.begin(), redone.end());
+    redone << field.text();
     for (const QString& text : undone) {
         QVERIFY(field.isUndoAvailable());
         field.undo();
@@ -642,9 +720,13 @@ void PlotwinTest::undoesPastEdits()
         QVERIFY(field.text() == text);
     }
     QVERIFY(!field.isUndoAvailable());
-    while (field.isRedoAvailable())
+    for (const QString& text : redone) {
+        QVERIFY(field.isRedoAvailable());
         field.redo();
-    QVERIFY(field.text() == last);
+        QCOMPARE(field.text().size(), text.size());
+        QVERIFY(field.text() == text);
+    }
+    QVERIFY(!field.isRedoAvailable());
 }
 
 // A text ten million characters long, nested far deeper than the evaluator

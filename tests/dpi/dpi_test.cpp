@@ -23,7 +23,7 @@ QImage Render(QSize canvas, const char* text, int ratio)
     QImage image(canvas * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    Paint(painter, canvas, fieldHeight, text);
+    Paint(painter, MakePlotFrame(canvas, fieldHeight), text);
     return image;
 }
 

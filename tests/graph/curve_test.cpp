@@ -10,6 +10,7 @@
 #include "graph/clip.h"
 #include "graph/curvepen.h"
 #include "graph/paint.h"
+#include "graph/plotframe.h"
 #include "render.h"
 #include "tests/scaledcanvas.h"
 
@@ -179,7 +180,7 @@ void CurveTest::paintsOnlyItsCanvas()
     QImage image = ScaledCanvas(canvas + QSize(8, 12), ratio, Qt::red);
     {
         QPainter painter(&image);
-        Paint(painter, canvas, fieldHeight, text.constData());
+        Paint(painter, MakePlotFrame(canvas, fieldHeight), QString::fromUtf8(text));
     }
     const KeepOnFailure keep(image);
     const QRect onCanvas(QPoint(0, 0), canvas * ratio);

@@ -8,6 +8,7 @@
 
 #include "graph/labelglyphs.h"
 #include "graph/paint.h"
+#include "graph/plotframe.h"
 #include "render.h"
 
 class FrameTest : public QObject {
@@ -269,7 +270,7 @@ void FrameTest::linesAsInWholePaint()
     QPainter painter(&part);
     const auto paintAlone = [&](const QRect& line) {
         painter.setClipRect(line);
-        Paint(painter, part.size(), fieldHeight, "", QRegion(line));
+        Paint(painter, MakePlotFrame(part.size(), fieldHeight, QRegion(line)), "");
         return part.copy(line) == whole.copy(line);
     };
     for (int y = 0; y < whole.height(); ++y)

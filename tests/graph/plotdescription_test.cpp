@@ -4,6 +4,7 @@
 
 #include <QSize>
 
+#include "graph/plotframe.h"
 #include "graph/plotsampling.h"
 
 namespace {
@@ -21,6 +22,11 @@ struct Case {
 const QSize ordinary(641, 500);
 const QSize wide(1001, 500);
 const QSize strip(3000, 40);
+// 323x500: 321 columns, the same unit, x from -3.09 to 3.07.
+const QSize narrow(323, 500);
+// 32x115: 31 columns, 91 rows, 10 pixels a unit: x from -1.55 to 1.45 (a
+// hair below, in binary), the right end no mirror of the left.
+const QSize small(32, 115);
 
 const Case cases[] = {
     {"sin x", ordinary, "Curve for x from -6.1 to 6.1, y from -1 to 1, without gaps."},
@@ -57,6 +63,17 @@ const Case cases[] = {
     // tenth the place is spoken to.
     {"100/(x-3.2)", strip,
      "Curve for x from -1500 to 1500, without gaps; near x = 3 it leaves the plot at the bottom and comes back at the top."},
+    // Two places, run together as a reader hears them.
+    {"tan x", narrow,
+     "Curve for x from -3.1 to 3.1, without gaps; near x = -1.6 and 1.6 it leaves the plot at the top and comes back at the bottom."},
+    {"x/10", small, "Curve for x from -1.6 to 1.4, y from -0.2 to 0.1, without gaps."},
+    // The first spoken place goes one way, the next two and the two unspoken
+    // ones the other: the count closes the last run only.
+    {"-1/(x+5.5) - tan x", ordinary,
+     "Curve for x from -6.1 to 6.1, without gaps; near x = -5.5 it leaves the plot at the top and comes back at the bottom; near x = -4.7, -1.6 and 2 more places at the bottom and back at the top."},
+    // One of the unspoken goes the way of the first spoken, not of the last.
+    {"-1/(x+5.5) - tan x - 1/(x-5.5)", ordinary,
+     "Curve for x from -6.1 to 6.1, without gaps; near x = -5.5 it leaves the plot at the top and comes back at the bottom; near x = -4.7 and -1.6 at the bottom and back at the top; and so at 3 more places."},
     {"sin x", QSize(80, 20), "The window is too small to show a plot."},
     {"sin x", QSize(1, 400), "The window is too small to show a plot."},
 };
@@ -65,7 +82,23 @@ TEST(PlotDescription, Sentences)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(PlotSampling().Description(c.canvas, 23, c.text).toStdString(), c.want);
+        EXPECT_EQ(PlotSampling().Description(MakePlotFrame(c.canvas, 23), c.text).toStdString(), c.want);
+    }
+}
+
+// The field's height alone changes, as it does with a new font: what was kept
+// for the old plot is read again for the new one, as a fresh reading has it.
+TEST(PlotDescription, RenewedForAnotherFieldHeight)
+{
+    PlotSampling kept;
+    for (const int fieldHeight : {23, 123, 23}) {
+        SCOPED_TRACE(fieldHeight);
+        const PlotFrame frame = MakePlotFrame(ordinary, fieldHeight);
+        PlotSampling fresh;
+        EXPECT_EQ(kept.Values(frame, "x/2").size(), fresh.Values(frame, "x/2").size());
+        EXPECT_EQ(kept.Description(frame, "x/2").toStdString(),
+                  fresh.Description(frame, "x/2").toStdString());
+        EXPECT_TRUE(kept.Values(frame, "x/2") == fresh.Values(frame, "x/2"));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "graph/paint.h"
 #include "graph/curvepen.h"
+#include "graph/plotframe.h"
 #include "render.h"
 #include "tests/scaledcanvas.h"
 
@@ -25,7 +26,7 @@ QImage Render(int width, int plotHeight, double ratio, const char* text, const Q
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRegion(clip);
-    Paint(painter, canvas, fieldHeight, text, dirty);
+    Paint(painter, MakePlotFrame(canvas, fieldHeight, dirty), text);
     return image;
 }
 

@@ -12,6 +12,7 @@
 #include "graph/labelglyphs.h"
 #include "graph/paint.h"
 #include "graph/curvepen.h"
+#include "graph/plotframe.h"
 #include "tests/scaledcanvas.h"
 
 namespace {
@@ -88,7 +89,7 @@ QImage RenderPlot(int width, int plotHeight, const char* text, double ratio)
 {
     QImage image = Blank(width, plotHeight, ratio);
     QPainter painter(&image);
-    Paint(painter, QSize(width, plotHeight + fieldHeight), fieldHeight, text);
+    Paint(painter, MakePlotFrame(QSize(width, plotHeight + fieldHeight), fieldHeight), text);
     return image;
 }
 
@@ -97,7 +98,7 @@ QImage RenderRegion(int width, int plotHeight, const char* text, const QRegion& 
     QImage image = Blank(width, plotHeight);
     QPainter painter(&image);
     painter.setClipRegion(region);
-    Paint(painter, image.size(), fieldHeight, text, region);
+    Paint(painter, MakePlotFrame(image.size(), fieldHeight, region), text);
     return image;
 }
 
