@@ -6,7 +6,7 @@
 // that never lets the loop run still ends half a second after the signal.
 #include <gtest/gtest.h>
 
-#include <chrono>  // std::chrono::milliseconds
+#include <chrono>  // std::chrono::milliseconds, std::chrono::seconds
 #include <set>
 #include <string>
 #include <thread>
@@ -98,10 +98,26 @@ TEST(QuitOnSignals, EndTheLoopWithExitCodeZero)
     }
 }
 
-// More signals than the pipe holds bytes, before the loop reads any.
+// More signals than the pipe holds bytes, before the loop reads any. The
+// clock's end is held off: raising them all may take a loaded machine longer
+// than its half second, and an end by the clock would hide a lost quit, which
+// a watch of its own tells instead.
+[[noreturn]] void QuitByBurst()
+{
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    sigprocmask(SIG_BLOCK, &alarm, nullptr);
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        _exit(quitOtherwise);
+    }).detach();
+    QuitBy(SIGTERM, 100000);
+}
+
 TEST(QuitOnSignals, BurstNeitherBlocksNorLosesTheQuit)
 {
-    EXPECT_EXIT(QuitBy(SIGTERM, 100000), testing::ExitedWithCode(quitWithZero), "");
+    EXPECT_EXIT(QuitByBurst(), testing::ExitedWithCode(quitWithZero), "");
 }
 
 // As nohup starts a program; a terminal's close then does not end it.
