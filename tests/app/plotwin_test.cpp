@@ -392,7 +392,7 @@ void PlotwinTest::describesThePaintedFrame()
     for (const int fontPixels : {0, 9, 31}) {
         const std::unique_ptr<Plotwin> shown = Opened(QSize(101, 100), fontPixels);
         shown->expression.setText(text);
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(shown.get());
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(shown.get());
         for (int height = 100; height <= 1200; ++height) {
             const QSize size(101, height);
             shown->resize(size);
@@ -407,7 +407,7 @@ void PlotwinTest::describesThePaintedFrame()
             const QRect plot(0, below, size.width(), size.height() - below);
             QVERIFY2(Shown(*shown).copy(plot) == painted.copy(plot),
                      qPrintable(QString("%1 px, height %2").arg(fontPixels).arg(height)));
-            QCOMPARE(window->text(QAccessible::Description),
+            QCOMPARE(reader->text(QAccessible::Description),
                      PlotSampling().Description(frame, text));
         }
     }
