@@ -1,19 +1,17 @@
 // The field beside Qt's own, on Qt's offscreen platform: a paste by each of
 // its roads and a drop read their text as often as Qt's field reads it, and
 // make the same edits and the same undo steps.
-#include <algorithm>  // std::find_if
 #include <functional>
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
 #include "app/expressionfield.h"
+#include "tests/app/pastefrommenu.h"
 
 namespace {
 
@@ -38,23 +36,6 @@ private:
 void Offer(const QString& text, int& readings)
 {
     QGuiApplication::clipboard()->setMimeData(new CountedText(text, readings));
-}
-
-// The context menu's Paste, found by Qt's own words in the tests' C locale.
-void PasteFromMenu(QLineEdit& field)
-{
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            field.mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(&field, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QVERIFY(menu);
-    const QList<QAction*> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
-        return action->text().startsWith(QStringLiteral("&Paste"));
-    });
-    QVERIFY(paste != actions.end());
-    (*paste)->trigger();
-    menu->close();
 }
 
 void Drop(QLineEdit& field, const QMimeData& data, QPoint at)

@@ -1,6 +1,6 @@
 // The window on Qt's offscreen platform: its settings, the field's place, and
 // which edits of the field repaint the whole window.
-#include <algorithm>  // std::find_if, std::min, std::reverse
+#include <algorithm>  // std::min, std::reverse
 #include <cmath>  // std::ceil, std::floor
 #include <initializer_list>
 #include <memory>
@@ -9,8 +9,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +24,7 @@
 #include "graph/paint.h"
 #include "graph/plotframe.h"
 #include "graph/plotsampling.h"
+#include "tests/app/pastefrommenu.h"
 #include "tests/keeponfailure.h"
 
 namespace {
@@ -147,22 +146,9 @@ void Paste(QLineEdit& field, Road road)
     case Road::keys:
         QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
         break;
-    case Road::menu: {
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                field.mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(&field, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        // Qt's own words, in the tests' C locale.
-        const QList<QAction*> actions = menu->actions();
-        const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
-            return action->text().startsWith(QStringLiteral("&Paste"));
-        });
-        QVERIFY(paste != actions.end());
-        (*paste)->trigger();
-        menu->close();
+    case Road::menu:
+        PasteFromMenu(field);
         break;
-    }
     case Road::slot:
         field.paste();
         break;
